@@ -1,0 +1,76 @@
+#include "ErrorText.h"
+
+#include <QRegularExpression>
+
+namespace hostdb {
+
+QString ErrorText::fromEngine(const QString &engineMessage)
+{
+    if (engineMessage.startsWith(QLatin1String("ORA-"))
+        || engineMessage.startsWith(QLatin1String("PLS-")))
+        return engineMessage;
+    struct Rule {
+        const char *pattern;
+        const char *oracle;
+    };
+    static const Rule rules[] = {
+        {"no such table", "ORA-00942: table or view does not exist"},
+        {"no such column", "ORA-00904: invalid identifier"},
+        {"no such function", "ORA-00904: invalid identifier"},
+        {"wrong number of arguments", "ORA-00909: invalid number of arguments"},
+        {"syntax error", "ORA-00900: invalid SQL statement"},
+        {"incomplete input", "ORA-00900: invalid SQL statement"},
+        {"UNIQUE constraint failed", "ORA-00001: unique constraint violated"},
+        {"NOT NULL constraint failed", "ORA-01400: cannot insert NULL"},
+        {"FOREIGN KEY constraint failed", "ORA-02291: integrity constraint violated"},
+        {"CHECK constraint failed", "ORA-02290: check constraint violated"},
+        {"database is locked", "ORA-00054: resource busy"},
+        {"readonly database", "ORA-16000: database open for read-only access"},
+    };
+    for (const Rule &rule : rules) {
+        if (engineMessage.contains(QLatin1String(rule.pattern)))
+            return QStringLiteral("%1 (%2)").arg(QLatin1String(rule.oracle), engineMessage);
+    }
+    return QStringLiteral("ORA-00600: internal error (%1)").arg(engineMessage);
+}
+
+QString ErrorText::forUser(const QString &rawMessage)
+{
+    static const QRegularExpression code(QStringLiteral("(ORA|PLS)-(\\d{5}):\\s*([^\\n]*)"));
+    const QRegularExpressionMatch m = code.match(rawMessage);
+    if (!m.hasMatch())
+        return rawMessage.trimmed();
+    const int number = m.captured(2).toInt();
+    // Application errors carry their own sentence.
+    if (m.captured(1) == QLatin1String("ORA") && number >= 20000 && number <= 20999)
+        return m.captured(3).trimmed();
+    struct Sentence {
+        int number;
+        const char *text;
+    };
+    static const Sentence sentences[] = {
+        {1, "Já existe um registro com esta chave."},
+        {54, "O registro está em uso por outro usuário. Tente novamente."},
+        {900, "Comando SQL inválido."},
+        {904, "Identificador inválido no comando SQL."},
+        {909, "Número de argumentos inválido no comando SQL."},
+        {942, "Tabela ou visão inexistente."},
+        {1008, "Nem todos os parâmetros do comando foram informados."},
+        {1017, "Usuário ou senha inválidos."},
+        {1400, "Um campo obrigatório não foi preenchido."},
+        {1722, "Número inválido."},
+        {1830, "Data inválida."},
+        {1861, "Data inválida."},
+        {1979, "Senha inválida para o papel do banco de dados."},
+        {2290, "O valor informado não é permitido."},
+        {2291, "Registro relacionado não encontrado."},
+        {2292, "Existem registros dependentes deste registro."},
+    };
+    for (const Sentence &s : sentences) {
+        if (s.number == number)
+            return QString::fromUtf8(s.text);
+    }
+    return m.captured(0).trimmed();
+}
+
+} // namespace hostdb

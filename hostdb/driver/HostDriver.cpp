@@ -1,0 +1,182 @@
+#include "HostDriver.h"
+
+#include "ErrorText.h"
+#include "HostResult.h"
+#include "OracleFunctions.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <sqlite3.h>
+
+namespace hostdb {
+
+namespace {
+
+HostDriver::SessionSetup &sessionSetup()
+{
+    static HostDriver::SessionSetup setup;
+    return setup;
+}
+
+} // namespace
+
+void HostDriver::setSessionSetup(SessionSetup setup)
+{
+    sessionSetup() = std::move(setup);
+}
+
+HostDriver::HostDriver(QObject *parent)
+    : QSqlDriver(parent)
+{
+}
+
+HostDriver::~HostDriver()
+{
+    close();
+}
+
+bool HostDriver::hasFeature(DriverFeature feature) const
+{
+    switch (feature) {
+    case Transactions:
+    case QuerySize:
+    case BLOB:
+    case Unicode:
+    case PreparedQueries:
+    case NamedPlaceholders:
+    case PositionalPlaceholders:
+    case LowPrecisionNumbers:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool HostDriver::open(const QString &db, const QString &user, const QString &, const QString &,
+                      int, const QString &)
+{
+    if (isOpen())
+        close();
+    auto fail = [this](const QString &message) {
+        setLastError(QSqlError(QStringLiteral("Unable to open database"), message,
+                               QSqlError::ConnectionError, message.left(9)));
+        if (m_session && m_session->db)
+            sqlite3_close(m_session->db);
+        m_session.reset();
+        setOpenError(true);
+        return false;
+    };
+    if (!QFileInfo(db).isFile())
+        return fail(QStringLiteral("ORA-12154: could not resolve the connect identifier (no "
+                                   "database at %1)").arg(db));
+    m_session = std::make_unique<SessionState>();
+    m_session->user = user.toUpper();
+    if (sqlite3_open_v2(db.toUtf8().constData(), &m_session->db, SQLITE_OPEN_READWRITE, nullptr)
+        != SQLITE_OK)
+        return fail(ErrorText::fromEngine(QString::fromUtf8(sqlite3_errmsg(m_session->db))));
+    sqlite3_busy_timeout(m_session->db, 5000);
+    sqlite3_extended_result_codes(m_session->db, 1);
+    QString error;
+    if (!runPlain("PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON;"))
+        return fail(ErrorText::fromEngine(QString::fromUtf8(sqlite3_errmsg(m_session->db))));
+    if (!OracleFunctions::install(m_session->db, m_session.get(), &error))
+        return fail(ErrorText::fromEngine(error));
+    if (sessionSetup() && !sessionSetup()(m_session->db, &error))
+        return fail(ErrorText::fromEngine(error));
+    setOpen(true);
+    setOpenError(false);
+    return true;
+}
+
+void HostDriver::close()
+{
+    if (!m_session)
+        return;
+    sqlite3_close_v2(m_session->db);
+    m_session.reset();
+    setOpen(false);
+    setOpenError(false);
+}
+
+QSqlResult *HostDriver::createResult() const
+{
+    return new HostResult(this);
+}
+
+bool HostDriver::runPlain(const char *sql)
+{
+    return m_session && sqlite3_exec(m_session->db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+bool HostDriver::beginTransaction()
+{
+    if (runPlain("BEGIN"))
+        return true;
+    setLastError(QSqlError(QStringLiteral("Unable to begin transaction"),
+                           ErrorText::fromEngine(QString::fromUtf8(sqlite3_errmsg(m_session->db))),
+                           QSqlError::TransactionError));
+    return false;
+}
+
+bool HostDriver::commitTransaction()
+{
+    if (runPlain("COMMIT"))
+        return true;
+    setLastError(QSqlError(QStringLiteral("Unable to commit transaction"),
+                           ErrorText::fromEngine(QString::fromUtf8(sqlite3_errmsg(m_session->db))),
+                           QSqlError::TransactionError));
+    return false;
+}
+
+bool HostDriver::rollbackTransaction()
+{
+    if (runPlain("ROLLBACK"))
+        return true;
+    setLastError(QSqlError(QStringLiteral("Unable to roll back transaction"),
+                           ErrorText::fromEngine(QString::fromUtf8(sqlite3_errmsg(m_session->db))),
+                           QSqlError::TransactionError));
+    return false;
+}
+
+QStringList HostDriver::tables(QSql::TableType type) const
+{
+    QStringList names;
+    if (!isOpen())
+        return names;
+    QString kinds;
+    if (type & QSql::Tables)
+        kinds += QLatin1String("'table',");
+    if (type & QSql::Views)
+        kinds += QLatin1String("'view',");
+    if (kinds.isEmpty())
+        return names;
+    kinds.chop(1);
+    const QByteArray sql = QStringLiteral("SELECT name FROM sqlite_schema WHERE type IN (%1) "
+                                          "AND name NOT LIKE 'sqlite_%' ORDER BY name").arg(kinds).toUtf8();
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(m_session->db, sql.constData(), -1, &stmt, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(stmt) == SQLITE_ROW)
+            names.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0))));
+    }
+    sqlite3_finalize(stmt);
+    return names;
+}
+
+QSqlRecord HostDriver::record(const QString &tableName) const
+{
+    if (!isOpen())
+        return {};
+    QSqlQuery query(createResult());
+    // Names reach the statement only as an identifier the tokenizer accepts whole.
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_$#.]*$"));
+    if (!plainName.match(tableName).hasMatch())
+        return {};
+    query.exec(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(tableName));
+    return query.record();
+}
+
+} // namespace hostdb

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "SessionState.h"
+
+#include <QSqlDriver>
+
+#include <functional>
+#include <memory>
+
+struct sqlite3;
+
+namespace hostdb {
+
+// The Qt SQL driver of the embedded database: Oracle's dialect in, the engine underneath.
+class HostDriver final : public QSqlDriver
+{
+    Q_OBJECT
+public:
+    explicit HostDriver(QObject *parent = nullptr);
+    ~HostDriver() override;
+
+    bool hasFeature(DriverFeature feature) const override;
+    bool open(const QString &db, const QString &user, const QString &password, const QString &host,
+              int port, const QString &options) override;
+    void close() override;
+    QSqlResult *createResult() const override;
+    bool beginTransaction() override;
+    bool commitTransaction() override;
+    bool rollbackTransaction() override;
+    QStringList tables(QSql::TableType type) const override;
+    QSqlRecord record(const QString &tableName) const override;
+
+    SessionState *session() const { return m_session.get(); }
+
+    // Runs on every connection the driver opens, after the functions are installed: it
+    // creates what the session keeps for itself (the host's session tables).
+    using SessionSetup = std::function<bool(sqlite3 *db, QString *error)>;
+    static void setSessionSetup(SessionSetup setup);
+
+private:
+    bool runPlain(const char *sql);
+
+    std::unique_ptr<SessionState> m_session;
+};
+
+} // namespace hostdb

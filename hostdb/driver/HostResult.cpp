@@ -1,0 +1,468 @@
+#include "HostResult.h"
+
+#include "DateValue.h"
+#include "ErrorText.h"
+#include "HostDriver.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QSqlError>
+#include <QSqlField>
+#include <sqlite3.h>
+
+#include <cmath>
+
+namespace hostdb {
+
+namespace {
+
+QString engineMessage(sqlite3 *db)
+{
+    return QString::fromUtf8(sqlite3_errmsg(db));
+}
+
+bool isDateType(const char *declared)
+{
+    if (!declared)
+        return false;
+    const QByteArray type = QByteArray(declared).toUpper();
+    return type.contains("DATE") || type.contains("TIMESTAMP");
+}
+
+QMetaType fieldType(const char *declared, int storage)
+{
+    if (declared) {
+        const QByteArray type = QByteArray(declared).toUpper();
+        if (isDateType(declared))
+            return QMetaType::fromType<QDateTime>();
+        if (type.contains("CHAR") || type.contains("TEXT") || type.contains("CLOB"))
+            return QMetaType::fromType<QString>();
+        if (type.contains("BLOB") || type.contains("RAW"))
+            return QMetaType::fromType<QByteArray>();
+        return QMetaType::fromType<double>();
+    }
+    switch (storage) {
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        return QMetaType::fromType<double>();
+    case SQLITE_BLOB:
+        return QMetaType::fromType<QByteArray>();
+    default:
+        return QMetaType::fromType<QString>();
+    }
+}
+
+QString normalName(const QString &placeholder)
+{
+    return (placeholder.startsWith(QLatin1Char(':')) ? placeholder.mid(1) : placeholder).toUpper();
+}
+
+bool isTransactionEnd(const QString &sql)
+{
+    return sql == QLatin1String("COMMIT") || sql == QLatin1String("ROLLBACK");
+}
+
+} // namespace
+
+HostResult::HostResult(const HostDriver *driver)
+    : QSqlResult(driver)
+{
+}
+
+HostResult::~HostResult()
+{
+    finalizeAll();
+}
+
+SessionState *HostResult::session() const
+{
+    return static_cast<const HostDriver *>(driver())->session();
+}
+
+void HostResult::finalizeAll()
+{
+    for (sqlite3_stmt *stmt : std::as_const(m_statements))
+        sqlite3_finalize(stmt);
+    m_statements.clear();
+}
+
+void HostResult::clearRows()
+{
+    m_rows.clear();
+    m_record.clear();
+    m_affected = 0;
+    setAt(QSql::BeforeFirstRow);
+    setActive(false);
+}
+
+bool HostResult::fail(const QString &engineText)
+{
+    const QString message = ErrorText::fromEngine(engineText);
+    // The statement goes with the message, except a role's password.
+    const QString statement = m_translation.kind == SqlTranslator::Translation::SetRole
+        ? QStringLiteral("SET ROLE %1 IDENTIFIED BY ********").arg(m_translation.role)
+        : lastQuery();
+    setLastError(QSqlError(statement, message, QSqlError::StatementError,
+                           message.section(QLatin1Char(':'), 0, 0)));
+    return false;
+}
+
+bool HostResult::compile(const QString &sql, sqlite3_stmt **stmt)
+{
+    const QByteArray utf8 = sql.toUtf8();
+    const char *tail = nullptr;
+    if (sqlite3_prepare_v2(session()->db, utf8.constData(), int(utf8.size()), stmt, &tail) != SQLITE_OK)
+        return fail(engineMessage(session()->db));
+    if (tail && QByteArray(tail).trimmed().size() > 0) {
+        sqlite3_finalize(*stmt);
+        *stmt = nullptr;
+        return fail(QStringLiteral("ORA-00933: SQL command not properly ended"));
+    }
+    return true;
+}
+
+bool HostResult::savePrepare(const QString &query)
+{
+    return prepare(query);
+}
+
+bool HostResult::prepare(const QString &query)
+{
+    finalizeAll();
+    clearRows();
+    setQuery(query);
+    m_named.clear();
+    m_positional.clear();
+    if (!session())
+        return fail(QStringLiteral("ORA-03114: not connected to ORACLE"));
+    m_translation = SqlTranslator::translate(query);
+    if (!m_translation.error.isEmpty()) {
+        const QString error = m_translation.error;
+        return fail(error.contains(QLatin1String("-")) && error.startsWith(QLatin1String("PLS"))
+                        ? QStringLiteral("ORA-06550: %1").arg(error)
+                        : QStringLiteral("ORA-00900: invalid SQL statement (%1)").arg(error));
+    }
+    for (const SqlTranslator::Step &step : std::as_const(m_translation.steps)) {
+        sqlite3_stmt *stmt = nullptr;
+        if (!step.sql.isEmpty() && !isTransactionEnd(step.sql) && !compile(step.sql, &stmt)) {
+            finalizeAll();
+            return false;
+        }
+        m_statements.append(stmt);
+    }
+    return true;
+}
+
+bool HostResult::reset(const QString &query)
+{
+    return prepare(query) && exec();
+}
+
+void HostResult::bindValue(int pos, const QVariant &value, QSql::ParamType)
+{
+    if (m_positional.size() <= pos)
+        m_positional.resize(pos + 1);
+    m_positional[pos] = value;
+}
+
+void HostResult::bindValue(const QString &placeholder, const QVariant &value, QSql::ParamType)
+{
+    m_named.insert(normalName(placeholder), value);
+}
+
+bool HostResult::bindStatement(sqlite3_stmt *stmt)
+{
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    const int count = sqlite3_bind_parameter_count(stmt);
+    for (int i = 1; i <= count; ++i) {
+        const char *rawName = sqlite3_bind_parameter_name(stmt, i);
+        const QString name = rawName ? normalName(QString::fromUtf8(rawName)) : QString();
+        QVariant value;
+        if (!name.isEmpty() && m_named.contains(name))
+            value = m_named.value(name);
+        else if (i - 1 < m_positional.size())
+            value = m_positional.at(i - 1);
+        else
+            return fail(QStringLiteral("ORA-01008: not all variables bound (%1)").arg(name));
+        int rc = SQLITE_OK;
+        const QMetaType type = value.metaType();
+        if (value.isNull()) {
+            rc = sqlite3_bind_null(stmt, i);
+        } else if (type == QMetaType::fromType<QDateTime>()) {
+            rc = sqlite3_bind_double(stmt, i, DateValue::fromDateTime(value.toDateTime()));
+        } else if (type == QMetaType::fromType<QDate>()) {
+            rc = sqlite3_bind_double(stmt, i, DateValue::fromDate(value.toDate()));
+        } else if (type == QMetaType::fromType<QByteArray>()) {
+            const QByteArray bytes = value.toByteArray();
+            rc = sqlite3_bind_blob(stmt, i, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
+        } else if (type == QMetaType::fromType<QString>() || type == QMetaType::fromType<QChar>()) {
+            const QByteArray utf8 = value.toString().toUtf8();
+            // Oracle reads the empty text as NULL.
+            rc = utf8.isEmpty() ? sqlite3_bind_null(stmt, i)
+                                : sqlite3_bind_text(stmt, i, utf8.constData(), int(utf8.size()),
+                                                    SQLITE_TRANSIENT);
+        } else if (type == QMetaType::fromType<qlonglong>() || type == QMetaType::fromType<qulonglong>()) {
+            const qlonglong n = value.toLongLong();
+            rc = std::llabs(n) < (1LL << 53) ? sqlite3_bind_double(stmt, i, double(n))
+                                             : sqlite3_bind_int64(stmt, i, n);
+        } else {
+            bool ok = false;
+            const double d = value.toDouble(&ok);
+            if (!ok)
+                return fail(QStringLiteral("ORA-01722: invalid number (parameter %1)").arg(name));
+            rc = sqlite3_bind_double(stmt, i, d);
+        }
+        if (rc != SQLITE_OK)
+            return fail(engineMessage(session()->db));
+    }
+    return true;
+}
+
+bool HostResult::runStatement(sqlite3_stmt *stmt, bool keepRows, QVariantList *firstRow)
+{
+    if (!bindStatement(stmt))
+        return false;
+    const int columns = sqlite3_column_count(stmt);
+    QList<QMetaType> types(columns);
+    QList<bool> dateColumns(columns);
+    QList<bool> undeclared(columns);
+    for (int c = 0; c < columns; ++c) {
+        const char *declared = sqlite3_column_decltype(stmt, c);
+        dateColumns[c] = isDateType(declared);
+        undeclared[c] = declared == nullptr;
+        if (declared)
+            types[c] = fieldType(declared, SQLITE_NULL);
+    }
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        if (!keepRows && !firstRow)
+            continue;
+        QVariantList row;
+        row.reserve(columns);
+        for (int c = 0; c < columns; ++c) {
+            const int storage = sqlite3_column_type(stmt, c);
+            switch (storage) {
+            case SQLITE_NULL:
+                row.append(QVariant());
+                break;
+            case SQLITE_INTEGER:
+            case SQLITE_FLOAT: {
+                const double d = sqlite3_column_double(stmt, c);
+                if (dateColumns.at(c) || (undeclared.at(c) && DateValue::isDate(d))) {
+                    row.append(DateValue::toDateTime(d));
+                    if (!types.at(c).isValid())
+                        types[c] = QMetaType::fromType<QDateTime>();
+                } else {
+                    row.append(d);
+                }
+                break;
+            }
+            case SQLITE_TEXT: {
+                const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, c));
+                const int bytes = sqlite3_column_bytes(stmt, c);
+                row.append(bytes == 0 ? QVariant() : QVariant(QString::fromUtf8(text, bytes)));
+                break;
+            }
+            default:
+                row.append(QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, c)),
+                                      sqlite3_column_bytes(stmt, c)));
+            }
+            if (!types.at(c).isValid() && storage != SQLITE_NULL)
+                types[c] = fieldType(nullptr, storage);
+        }
+        if (firstRow && firstRow->isEmpty())
+            *firstRow = row;
+        if (keepRows)
+            m_rows.append(row);
+    }
+    if (rc != SQLITE_DONE) {
+        const QString message = engineMessage(session()->db);
+        sqlite3_reset(stmt);
+        return fail(message);
+    }
+    if (keepRows) {
+        for (int c = 0; c < columns; ++c) {
+            const QMetaType type = types.at(c).isValid() ? types.at(c) : QMetaType::fromType<QString>();
+            m_record.append(QSqlField(QString::fromUtf8(sqlite3_column_name(stmt, c)), type));
+            for (QVariantList &row : m_rows) {
+                if (!row.at(c).isValid())
+                    row[c] = QVariant(type);
+            }
+        }
+        m_affected = columns > 0 ? 0 : sqlite3_changes(session()->db);
+    }
+    sqlite3_reset(stmt);
+    return true;
+}
+
+bool HostResult::runProcedure(const SqlTranslator::Step &step, sqlite3_stmt *arguments)
+{
+    QVariantList values;
+    if (arguments && !runStatement(arguments, false, &values))
+        return false;
+    SessionState *s = session();
+    const QString &name = step.procedure;
+    if (name == QLatin1String("SET_NLS_PARAMETERS")) {
+        s->dateFormat = QStringLiteral("DD/MM/YYYY");
+        s->decimalSeparator = QLatin1Char(',');
+        return true;
+    }
+    if (name == QLatin1String("SET_EMPRESA")) {
+        if (values.size() != 1)
+            return fail(QStringLiteral("PLS-00306: wrong number or types of arguments in call to 'SET_EMPRESA'"));
+        s->company = values.first().isNull() ? QVariant() : QVariant(values.first().toDouble());
+        return true;
+    }
+    const char *sql = name == QLatin1String("GRAVA_INCONSISTENCIA")
+        ? "INSERT INTO INCONSISTENCIA_CONTABILIZACAO SELECT * FROM INCONSISTENCIA_PENDENTE"
+        : "DELETE FROM INCONSISTENCIA_PENDENTE";
+    if (sqlite3_exec(s->db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail(engineMessage(s->db));
+    return true;
+}
+
+bool HostResult::setRole()
+{
+    SessionState *s = session();
+    const QString role = m_translation.role;
+    sqlite3_stmt *stmt = nullptr;
+    const char *sql = "SELECT VALUE FROM HOSTDB_SETTING WHERE NAME = ?1";
+    if (sqlite3_prepare_v2(s->db, sql, -1, &stmt, nullptr) != SQLITE_OK)
+        return fail(engineMessage(s->db));
+    const QByteArray key = ("ROLE_PASSWORD:" + role).toUtf8();
+    sqlite3_bind_text(stmt, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+    QByteArray stored;
+    const bool found = sqlite3_step(stmt) == SQLITE_ROW;
+    if (found)
+        stored = QByteArray(reinterpret_cast<const char *>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    if (!found)
+        return fail(QStringLiteral("ORA-01919: role '%1' does not exist").arg(role));
+    // Stored as sha256:<salt>:<digest of salt and password>.
+    const QList<QByteArray> parts = stored.split(':');
+    const QByteArray digest = parts.size() == 3
+        ? QCryptographicHash::hash(QByteArray::fromHex(parts.at(1)) + m_translation.password.toUtf8(),
+                                   QCryptographicHash::Sha256).toHex()
+        : QByteArray();
+    if (parts.size() != 3 || digest != parts.at(2))
+        return fail(QStringLiteral("ORA-01979: missing or invalid password for role '%1'").arg(role));
+    s->enabledRoles.insert(role);
+    return true;
+}
+
+bool HostResult::exec()
+{
+    clearRows();
+    if (!session())
+        return fail(QStringLiteral("ORA-03114: not connected to ORACLE"));
+    if (m_translation.kind == SqlTranslator::Translation::SetRole) {
+        if (!setRole())
+            return false;
+        setSelect(false);
+        setActive(true);
+        return true;
+    }
+    if (!m_translation.error.isEmpty() || m_translation.steps.isEmpty())
+        return fail(QStringLiteral("ORA-24333: zero iteration count"));
+
+    sqlite3 *db = session()->db;
+    if (m_translation.kind == SqlTranslator::Translation::Statement) {
+        sqlite3_stmt *stmt = m_statements.first();
+        if (!stmt) { // COMMIT or ROLLBACK: a no-op unless a transaction is open
+            if (!sqlite3_get_autocommit(db)
+                && sqlite3_exec(db, m_translation.steps.first().sql.toUtf8().constData(), nullptr,
+                                nullptr, nullptr) != SQLITE_OK)
+                return fail(engineMessage(db));
+            setSelect(false);
+            setActive(true);
+            return true;
+        }
+        if (!runStatement(stmt, true, nullptr))
+            return false;
+        setSelect(sqlite3_column_count(stmt) > 0);
+        setActive(true);
+        return true;
+    }
+
+    // A block runs whole or not at all.
+    if (sqlite3_exec(db, "SAVEPOINT hostdb_block", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail(engineMessage(db));
+    int changes = 0;
+    for (qsizetype i = 0; i < m_translation.steps.size(); ++i) {
+        const SqlTranslator::Step &step = m_translation.steps.at(i);
+        bool ok = true;
+        if (!step.procedure.isEmpty()) {
+            ok = runProcedure(step, m_statements.at(i));
+        } else if (m_statements.at(i)) {
+            ok = runStatement(m_statements.at(i), true, nullptr);
+            changes += m_affected;
+        }
+        if (!ok) {
+            const QSqlError error = lastError();
+            sqlite3_exec(db, "ROLLBACK TO hostdb_block; RELEASE hostdb_block", nullptr, nullptr, nullptr);
+            clearRows();
+            setLastError(error);
+            return false;
+        }
+    }
+    sqlite3_exec(db, "RELEASE hostdb_block", nullptr, nullptr, nullptr);
+    m_rows.clear();
+    m_record.clear();
+    m_affected = changes;
+    setSelect(false);
+    setActive(true);
+    return true;
+}
+
+QVariant HostResult::data(int field)
+{
+    if (at() < 0 || at() >= m_rows.size() || field < 0 || field >= m_record.count())
+        return {};
+    return m_rows.at(at()).at(field);
+}
+
+bool HostResult::isNull(int field)
+{
+    return data(field).isNull();
+}
+
+bool HostResult::fetch(int row)
+{
+    if (row < 0 || row >= m_rows.size())
+        return false;
+    setAt(row);
+    return true;
+}
+
+bool HostResult::fetchFirst()
+{
+    return fetch(0);
+}
+
+bool HostResult::fetchLast()
+{
+    return fetch(int(m_rows.size()) - 1);
+}
+
+int HostResult::size()
+{
+    return isSelect() ? int(m_rows.size()) : -1;
+}
+
+int HostResult::numRowsAffected()
+{
+    return m_affected;
+}
+
+QSqlRecord HostResult::record() const
+{
+    return m_record;
+}
+
+void HostResult::detachFromResultSet()
+{
+    m_rows.clear();
+}
+
+} // namespace hostdb

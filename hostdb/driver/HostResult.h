@@ -1,0 +1,60 @@
+#pragma once
+
+#include "SqlTranslator.h"
+
+#include <QHash>
+#include <QSqlRecord>
+#include <QSqlResult>
+#include <QVariantList>
+
+struct sqlite3_stmt;
+
+namespace hostdb {
+
+class HostDriver;
+struct SessionState;
+
+class HostResult final : public QSqlResult
+{
+public:
+    explicit HostResult(const HostDriver *driver);
+    ~HostResult() override;
+
+protected:
+    bool prepare(const QString &query) override;
+    bool savePrepare(const QString &query) override;
+    bool exec() override;
+    bool reset(const QString &query) override;
+    void bindValue(int pos, const QVariant &value, QSql::ParamType type) override;
+    void bindValue(const QString &placeholder, const QVariant &value, QSql::ParamType type) override;
+    QVariant data(int field) override;
+    bool isNull(int field) override;
+    bool fetch(int row) override;
+    bool fetchFirst() override;
+    bool fetchLast() override;
+    int size() override;
+    int numRowsAffected() override;
+    QSqlRecord record() const override;
+    void detachFromResultSet() override;
+
+private:
+    SessionState *session() const;
+    void clearRows();
+    bool fail(const QString &engineMessage);
+    bool bindStatement(sqlite3_stmt *stmt);
+    bool runStatement(sqlite3_stmt *stmt, bool keepRows, QVariantList *firstRow);
+    bool runProcedure(const SqlTranslator::Step &step, sqlite3_stmt *arguments);
+    bool setRole();
+    bool compile(const QString &sql, sqlite3_stmt **stmt);
+    void finalizeAll();
+
+    SqlTranslator::Translation m_translation;
+    QList<sqlite3_stmt *> m_statements; // one per step, null for a procedure without arguments
+    QHash<QString, QVariant> m_named;
+    QVariantList m_positional;
+    QList<QVariantList> m_rows;
+    QSqlRecord m_record;
+    int m_affected = 0;
+};
+
+} // namespace hostdb

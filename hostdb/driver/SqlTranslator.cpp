@@ -1,0 +1,565 @@
+#include "SqlTranslator.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace hostdb {
+
+namespace {
+
+const QSet<QString> &schemaNames()
+{
+    static const QSet<QString> names{QStringLiteral("KORAX"),     QStringLiteral("KORAX_FIS"),
+                                     QStringLiteral("KORAX_PCP"), QStringLiteral("KORAX_PEC"),
+                                     QStringLiteral("KORAX_VEN"), QStringLiteral("KORAX_MAT")};
+    return names;
+}
+
+const QSet<QString> &packageNames()
+{
+    static const QSet<QString> names{QStringLiteral("PKG_KORAX"), QStringLiteral("PKG_ERRO"),
+                                     QStringLiteral("PKG_INCONSISTENCIA_CONTABIL")};
+    return names;
+}
+
+// Functions Oracle lets a statement call without parentheses.
+const QSet<QString> &bareFunctions()
+{
+    static const QSet<QString> names{QStringLiteral("GET_EMPRESA")};
+    return names;
+}
+
+const QSet<QString> &procedureNames()
+{
+    static const QSet<QString> names{QStringLiteral("SET_NLS_PARAMETERS"),
+                                     QStringLiteral("SET_EMPRESA"),
+                                     QStringLiteral("GRAVA_INCONSISTENCIA"),
+                                     QStringLiteral("ZERA_INCONSISTENCIA")};
+    return names;
+}
+
+SqlTokens significant(const SqlTokens &all)
+{
+    SqlTokens out;
+    for (const SqlToken &t : all) {
+        if (t.isSignificant())
+            out.append(t);
+    }
+    return out;
+}
+
+QString joinSpaced(const SqlTokens &tokens, qsizetype from = 0, qsizetype to = -1)
+{
+    if (to < 0)
+        to = tokens.size();
+    QStringList parts;
+    for (qsizetype i = from; i < to; ++i)
+        parts.append(tokens.at(i).text);
+    return parts.join(QLatin1Char(' '));
+}
+
+SqlToken word(const char *text)
+{
+    return {SqlToken::Word, QString::fromLatin1(text)};
+}
+
+SqlToken symbol(const char *text)
+{
+    return {SqlToken::Symbol, QString::fromLatin1(text)};
+}
+
+bool isOpen(const SqlTokens &t, qsizetype i)
+{
+    return i >= 0 && i < t.size() && t.at(i).isSymbol("(");
+}
+
+bool isName(const SqlToken &t)
+{
+    return t.kind == SqlToken::Word || t.kind == SqlToken::QuotedName;
+}
+
+// Index of the parenthesis matching the one at `open` (searching forwards), or -1.
+qsizetype closingOf(const SqlTokens &t, qsizetype open)
+{
+    int depth = 0;
+    for (qsizetype i = open; i < t.size(); ++i) {
+        if (t.at(i).isSymbol("("))
+            ++depth;
+        else if (t.at(i).isSymbol(")") && --depth == 0)
+            return i;
+    }
+    return -1;
+}
+
+qsizetype openingOf(const SqlTokens &t, qsizetype close)
+{
+    int depth = 0;
+    for (qsizetype i = close; i >= 0; --i) {
+        if (t.at(i).isSymbol(")"))
+            ++depth;
+        else if (t.at(i).isSymbol("(") && --depth == 0)
+            return i;
+    }
+    return -1;
+}
+
+qsizetype caseEndOf(const SqlTokens &t, qsizetype caseAt)
+{
+    int depth = 0;
+    for (qsizetype i = caseAt; i < t.size(); ++i) {
+        if (t.at(i).isWord("CASE"))
+            ++depth;
+        else if (t.at(i).isWord("END") && --depth == 0)
+            return i;
+    }
+    return -1;
+}
+
+qsizetype caseStartOf(const SqlTokens &t, qsizetype endAt)
+{
+    int depth = 0;
+    for (qsizetype i = endAt; i >= 0; --i) {
+        if (t.at(i).isWord("END"))
+            ++depth;
+        else if (t.at(i).isWord("CASE") && --depth == 0)
+            return i;
+    }
+    return -1;
+}
+
+void stripQualifiers(SqlTokens &t)
+{
+    for (const QSet<QString> *names : {&schemaNames(), &packageNames()}) {
+        for (qsizetype i = 0; i + 1 < t.size();) {
+            if (t.at(i).kind == SqlToken::Word && t.at(i + 1).isSymbol(".")
+                && names->contains(t.at(i).text.toUpper())
+                && !(i > 0 && t.at(i - 1).isSymbol("."))) {
+                t.remove(i, 2);
+            } else {
+                ++i;
+            }
+        }
+    }
+}
+
+void renameWords(SqlTokens &t)
+{
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        SqlToken &tok = t[i];
+        if (tok.kind == SqlToken::Parameter) {
+            tok.text = tok.text.toUpper();
+            continue;
+        }
+        if (tok.kind == SqlToken::String && tok.text == QLatin1String("''")) {
+            tok = word("NULL"); // Oracle reads the empty text as NULL
+            continue;
+        }
+        if (tok.kind != SqlToken::Word)
+            continue;
+        tok.text = tok.text.toUpper();
+        const bool qualified = i > 0 && t.at(i - 1).isSymbol(".");
+        const bool called = isOpen(t, i + 1);
+        if (qualified || called)
+            continue;
+        if (tok.text == QLatin1String("SYSDATE")) {
+            tok.text = QStringLiteral("ORA_SYSDATE");
+        } else if (tok.text == QLatin1String("USER")) {
+            tok.text = QStringLiteral("ORA_USER");
+        } else if (tok.text == QLatin1String("MINUS")) {
+            tok.text = QStringLiteral("EXCEPT");
+            continue;
+        } else if (!bareFunctions().contains(tok.text)) {
+            continue;
+        }
+        t.insert(i + 1, symbol("("));
+        t.insert(i + 2, symbol(")"));
+        i += 2;
+    }
+}
+
+void addMissingFrom(SqlTokens &t)
+{
+    for (qsizetype i = 0; i + 1 < t.size(); ++i) {
+        if (t.at(i).isWord("DELETE") && !t.at(i + 1).isWord("FROM"))
+            t.insert(i + 1, word("FROM"));
+    }
+}
+
+// Oracle gives DECODE the type of its first result; a NULL there makes the result text.
+void typeDecodes(SqlTokens &t)
+{
+    for (qsizetype i = 0; i + 1 < t.size(); ++i) {
+        if (!t.at(i).isWord("DECODE") || !isOpen(t, i + 1))
+            continue;
+        int depth = 0;
+        int argument = 0;
+        for (qsizetype j = i + 1; j < t.size(); ++j) {
+            if (t.at(j).isSymbol("("))
+                ++depth;
+            else if (t.at(j).isSymbol(")") && --depth == 0)
+                break;
+            else if (depth == 1 && t.at(j).isSymbol(","))
+                ++argument;
+            else if (depth == 1 && argument == 2) {
+                const bool lonelyNull = t.at(j).isWord("NULL")
+                    && (t.at(j - 1).isSymbol(",")) && j + 1 < t.size()
+                    && (t.at(j + 1).isSymbol(",") || t.at(j + 1).isSymbol(")"));
+                if (lonelyNull)
+                    t[i].text = QStringLiteral("ORA_DECODE_TEXT");
+                break;
+            }
+        }
+    }
+}
+
+bool isComparison(const SqlToken &t)
+{
+    static const QSet<QString> ops{QStringLiteral("="),  QStringLiteral("<>"), QStringLiteral("!="),
+                                   QStringLiteral("^="), QStringLiteral("<"),  QStringLiteral(">"),
+                                   QStringLiteral("<="), QStringLiteral(">=")};
+    return t.kind == SqlToken::Symbol && ops.contains(t.text);
+}
+
+// A text literal compared with a date is read as a date in the session's date format.
+void convertDateLiterals(SqlTokens &t)
+{
+    static const QRegularExpression dateText(
+        QStringLiteral("^'\\d{1,2}/\\d{1,2}/\\d{4}( \\d{1,2}:\\d{2}(:\\d{2})?)?'$"));
+    enum BetweenState { None, AwaitingAnd, AfterAnd };
+    QList<BetweenState> between{None};
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const SqlToken &tok = t.at(i);
+        const BetweenState state = between.last();
+        if (state == AfterAnd)
+            between.last() = None;
+        if (tok.isSymbol("(")) {
+            between.append(None);
+        } else if (tok.isSymbol(")")) {
+            if (between.size() > 1)
+                between.removeLast();
+        } else if (tok.isWord("BETWEEN")) {
+            between.last() = AwaitingAnd;
+        } else if (tok.isWord("AND") && state == AwaitingAnd) {
+            between.last() = AfterAnd;
+        } else if (tok.kind == SqlToken::String && dateText.match(tok.text).hasMatch()) {
+            const SqlToken *prev = i > 0 ? &t.at(i - 1) : nullptr;
+            const bool compared = (prev && (isComparison(*prev) || prev->isWord("BETWEEN")))
+                || state == AfterAnd || (i + 1 < t.size() && isComparison(t.at(i + 1)));
+            if (compared) {
+                t.insert(i, word("ORA_TO_DATE"));
+                t.insert(i + 1, symbol("("));
+                t.insert(i + 3, symbol(")"));
+                i += 3;
+            }
+        }
+    }
+}
+
+// Oracle divides numbers exactly; the engine would truncate a division of two integers.
+void exactDivision(SqlTokens &t)
+{
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t.at(i).isSymbol("/")) {
+            t.insert(i, symbol("*"));
+            t.insert(i + 1, {SqlToken::Number, QStringLiteral("1.0")});
+            i += 2;
+        }
+    }
+}
+
+// Oracle sorts NULLs last in ascending and first in descending order.
+void orderNulls(SqlTokens &t)
+{
+    QList<qsizetype> insertAt;
+    QList<bool> descending;
+    QList<int> orderDepth; // depths that have an open ORDER BY list
+    int depth = 0;
+    qsizetype itemStart = -1;
+    auto closeItem = [&](qsizetype end) {
+        if (itemStart < 0 || end <= itemStart)
+            return;
+        bool hasNulls = false;
+        int d = 0;
+        for (qsizetype k = itemStart; k < end; ++k) {
+            if (t.at(k).isSymbol("("))
+                ++d;
+            else if (t.at(k).isSymbol(")"))
+                --d;
+            else if (d == 0 && t.at(k).isWord("NULLS"))
+                hasNulls = true;
+        }
+        if (!hasNulls) {
+            insertAt.append(end);
+            descending.append(t.at(end - 1).isWord("DESC"));
+        }
+    };
+    static const QSet<QString> enders{QStringLiteral("LIMIT"), QStringLiteral("OFFSET"),
+                                      QStringLiteral("UNION"), QStringLiteral("INTERSECT"),
+                                      QStringLiteral("EXCEPT"), QStringLiteral("FETCH"),
+                                      QStringLiteral("FOR"), QStringLiteral("ROWS"),
+                                      QStringLiteral("RANGE"), QStringLiteral("GROUPS")};
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const SqlToken &tok = t.at(i);
+        const bool listOpen = !orderDepth.isEmpty() && orderDepth.last() == depth;
+        if (tok.isSymbol("(")) {
+            ++depth;
+        } else if (tok.isSymbol(")")) {
+            if (listOpen) {
+                closeItem(i);
+                orderDepth.removeLast();
+                itemStart = -1;
+            }
+            --depth;
+        } else if (listOpen && (tok.isSymbol(",") || tok.isSymbol(";")
+                                || (tok.kind == SqlToken::Word && enders.contains(tok.text)))) {
+            closeItem(i);
+            if (tok.isSymbol(",")) {
+                itemStart = i + 1;
+            } else {
+                orderDepth.removeLast();
+                itemStart = -1;
+            }
+        } else if (tok.isWord("BY") && i > 0 && t.at(i - 1).isWord("ORDER")) {
+            orderDepth.append(depth);
+            itemStart = i + 1;
+        }
+    }
+    if (!orderDepth.isEmpty() && orderDepth.last() == 0)
+        closeItem(t.size());
+    for (qsizetype k = insertAt.size() - 1; k >= 0; --k) {
+        t.insert(insertAt.at(k), word("NULLS"));
+        t.insert(insertAt.at(k) + 1, word(descending.at(k) ? "FIRST" : "LAST"));
+    }
+}
+
+// Start index of the operand that ends at `end`, or -1.
+qsizetype operandStart(const SqlTokens &t, qsizetype end)
+{
+    if (end < 0)
+        return -1;
+    qsizetype s = end;
+    if (t.at(end).isSymbol(")")) {
+        s = openingOf(t, end);
+        if (s > 0 && t.at(s - 1).kind == SqlToken::Word)
+            --s;
+        else if (s < 0)
+            return -1;
+    } else if (t.at(end).isWord("END")) {
+        s = caseStartOf(t, end);
+    } else if (t.at(end).isSymbol(".") || t.at(end).kind == SqlToken::Symbol) {
+        return -1;
+    }
+    while (s >= 2 && t.at(s - 1).isSymbol(".") && isName(t.at(s - 2)))
+        s -= 2;
+    return s;
+}
+
+// End index of the operand that starts at `start`, or -1.
+qsizetype operandEnd(const SqlTokens &t, qsizetype start)
+{
+    if (start >= t.size())
+        return -1;
+    const SqlToken &tok = t.at(start);
+    if (tok.isSymbol("-") || tok.isSymbol("+"))
+        return operandEnd(t, start + 1);
+    if (tok.isSymbol("("))
+        return closingOf(t, start);
+    if (tok.isWord("CASE"))
+        return caseEndOf(t, start);
+    if (tok.kind == SqlToken::Symbol)
+        return -1;
+    qsizetype e = start;
+    while (e + 2 < t.size() && isName(t.at(e)) && t.at(e + 1).isSymbol(".") && isName(t.at(e + 2)))
+        e += 2;
+    if (t.at(e).kind == SqlToken::Word && isOpen(t, e + 1))
+        e = closingOf(t, e + 1);
+    return e;
+}
+
+// Oracle's || reads NULL as the empty text; the engine's would make the result NULL.
+bool rewriteConcatenation(SqlTokens &t, QString *error)
+{
+    for (;;) {
+        qsizetype bar = -1;
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            if (t.at(i).isSymbol("||")) {
+                bar = i;
+                break;
+            }
+        }
+        if (bar < 0)
+            return true;
+        const qsizetype start = operandStart(t, bar - 1);
+        if (start < 0) {
+            *error = QStringLiteral("missing expression before ||");
+            return false;
+        }
+        SqlTokens call{word("ORA_CONCAT"), symbol("(")};
+        call.append(t.mid(start, bar - start));
+        qsizetype next = bar;
+        while (next < t.size() && t.at(next).isSymbol("||")) {
+            const qsizetype end = operandEnd(t, next + 1);
+            if (end < 0) {
+                *error = QStringLiteral("missing expression after ||");
+                return false;
+            }
+            call.append(symbol(","));
+            call.append(t.mid(next + 1, end - next));
+            next = end + 1;
+        }
+        call.append(symbol(")"));
+        t.remove(start, next - start);
+        for (qsizetype k = 0; k < call.size(); ++k)
+            t.insert(start + k, call.at(k));
+    }
+}
+
+bool rejectOuterJoinMarker(const SqlTokens &t, QString *error)
+{
+    for (qsizetype i = 0; i + 2 < t.size(); ++i) {
+        if (t.at(i).isSymbol("(") && t.at(i + 1).isSymbol("+") && t.at(i + 2).isSymbol(")")) {
+            *error = QStringLiteral("the outer-join marker (+) is not supported here: use LEFT JOIN");
+            return false;
+        }
+    }
+    return true;
+}
+
+void dropTrailingSemicolons(SqlTokens &t)
+{
+    while (!t.isEmpty() && t.last().isSymbol(";"))
+        t.removeLast();
+}
+
+QString unquoteName(const SqlToken &t)
+{
+    if (t.kind != SqlToken::QuotedName)
+        return t.text;
+    QString inner = t.text.mid(1, t.text.size() - 2);
+    return inner.replace(QLatin1String("\"\""), QLatin1String("\""));
+}
+
+} // namespace
+
+bool SqlTranslator::translateTokens(SqlTokens &t, QString *error)
+{
+    if (!rejectOuterJoinMarker(t, error))
+        return false;
+    stripQualifiers(t);
+    renameWords(t);
+    addMissingFrom(t);
+    typeDecodes(t);
+    convertDateLiterals(t);
+    exactDivision(t);
+    orderNulls(t);
+    return rewriteConcatenation(t, error);
+}
+
+QString SqlTranslator::translateStatement(const QString &oracleSql, QString *error)
+{
+    SqlTokens t = significant(tokenizeSql(oracleSql, error));
+    if (!error->isEmpty())
+        return {};
+    dropTrailingSemicolons(t);
+    if (t.isEmpty()) {
+        *error = QStringLiteral("empty statement");
+        return {};
+    }
+    if (!translateTokens(t, error))
+        return {};
+    return joinSpaced(t);
+}
+
+SqlTranslator::Translation SqlTranslator::translate(const QString &oracleSql)
+{
+    Translation result;
+    SqlTokens t = significant(tokenizeSql(oracleSql, &result.error));
+    if (!result.error.isEmpty())
+        return result;
+    dropTrailingSemicolons(t);
+    if (t.isEmpty()) {
+        result.error = QStringLiteral("empty statement");
+        return result;
+    }
+
+    if (t.first().isWord("SET") && t.size() > 1 && t.at(1).isWord("ROLE")) {
+        result.kind = Translation::SetRole;
+        const bool withPassword = t.size() == 6 && t.at(3).isWord("IDENTIFIED") && t.at(4).isWord("BY")
+            && isName(t.at(5));
+        if ((t.size() != 3 && !withPassword) || !isName(t.at(2))) {
+            result.error = QStringLiteral("malformed SET ROLE statement");
+            return result;
+        }
+        result.role = unquoteName(t.at(2)).toUpper();
+        if (withPassword)
+            result.password = unquoteName(t.at(5));
+        return result;
+    }
+
+    if (t.first().isWord("BEGIN")) {
+        result.kind = Translation::Block;
+        if (t.size() < 2 || !t.last().isWord("END")) {
+            result.error = QStringLiteral("a block must end with END;");
+            return result;
+        }
+        SqlTokens body = t.mid(1, t.size() - 2);
+        int depth = 0;
+        qsizetype from = 0;
+        for (qsizetype i = 0; i <= body.size(); ++i) {
+            const bool end = i == body.size();
+            if (!end && body.at(i).isSymbol("("))
+                ++depth;
+            else if (!end && body.at(i).isSymbol(")"))
+                --depth;
+            if (!end && !(depth == 0 && body.at(i).isSymbol(";")))
+                continue;
+            SqlTokens piece = body.mid(from, i - from);
+            from = i + 1;
+            if (piece.isEmpty())
+                continue;
+            if (piece.size() == 1 && piece.first().isWord("NULL"))
+                continue;
+            stripQualifiers(piece);
+            const QString head = piece.first().text.toUpper();
+            const bool call = piece.first().kind == SqlToken::Word
+                && (piece.size() == 1 || (isOpen(piece, 1) && closingOf(piece, 1) == piece.size() - 1));
+            if (call && !procedureNames().contains(head)) {
+                static const QSet<QString> statements{
+                    QStringLiteral("COMMIT"), QStringLiteral("ROLLBACK")};
+                if (!statements.contains(head)) {
+                    result.error = QStringLiteral("PLS-00201: identifier '%1' must be declared").arg(head);
+                    result.steps.clear();
+                    return result;
+                }
+            }
+            Step step;
+            if (call && procedureNames().contains(head)) {
+                step.procedure = head;
+                if (piece.size() > 3) {
+                    SqlTokens args{word("SELECT")};
+                    args.append(piece.mid(2, piece.size() - 3));
+                    if (!translateTokens(args, &result.error)) {
+                        result.steps.clear();
+                        return result;
+                    }
+                    step.sql = joinSpaced(args);
+                }
+            } else {
+                if (!translateTokens(piece, &result.error)) {
+                    result.steps.clear();
+                    return result;
+                }
+                step.sql = joinSpaced(piece);
+            }
+            result.steps.append(step);
+        }
+        return result;
+    }
+
+    if (!translateTokens(t, &result.error))
+        return result;
+    result.steps.append({joinSpaced(t), {}});
+    return result;
+}
+
+} // namespace hostdb

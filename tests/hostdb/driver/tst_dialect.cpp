@@ -1,0 +1,235 @@
+// The embedded database must answer our Oracle statements as Oracle would.
+#include "HostDriver.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class DialectTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void constructs_data();
+    void constructs();
+    void parameterInTwoCasesBoundOnce();
+    void blockOfProceduresAndDelete();
+    void failedBlockLeavesDataAsItWas();
+    void errors_data();
+    void errors();
+    void datesReachQtAsDateTime();
+
+private:
+    QSqlQuery run(const QString &sql);
+    int countRows(const QString &table);
+
+    QTemporaryDir m_dir;
+    QSqlDatabase m_db;
+};
+
+void DialectTest::initTestCase()
+{
+    QSqlDatabase::registerSqlDriver(QStringLiteral("HOSTDB"),
+                                    new QSqlDriverCreator<hostdb::HostDriver>);
+    const QString path = m_dir.filePath(QStringLiteral("dialect.db"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("HOSTDB"));
+    m_db.setDatabaseName(path);
+    m_db.setUserName(QStringLiteral("tester"));
+    QVERIFY2(m_db.open(), qPrintable(m_db.lastError().text()));
+    run(QStringLiteral("CREATE TABLE DUAL (DUMMY TEXT)"));
+    run(QStringLiteral("INSERT INTO DUAL VALUES ('X')"));
+    run(QStringLiteral("CREATE TABLE LOTE (ID INTEGER, PESO REAL, DATA DATE)"));
+    QSqlQuery insert(m_db);
+    QVERIFY(insert.prepare(QStringLiteral("INSERT INTO korax_pcp.LOTE (ID, PESO, DATA) VALUES (:id, :peso, :data)")));
+    const QList<QVariantList> rows{{1, 10.5, QDateTime(QDate(2026, 12, 15), QTime(8, 30))},
+                                   {2, 20.0, QDateTime(QDate(2026, 12, 15), QTime(23, 59, 55))},
+                                   {3, 5.25, QDateTime(QDate(2026, 12, 16), QTime(0, 0))}};
+    for (const QVariantList &row : rows) {
+        insert.bindValue(QStringLiteral(":id"), row.at(0));
+        insert.bindValue(QStringLiteral(":peso"), row.at(1));
+        insert.bindValue(QStringLiteral(":data"), row.at(2));
+        QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
+    }
+}
+
+QSqlQuery DialectTest::run(const QString &sql)
+{
+    QSqlQuery query(m_db);
+    if (!query.exec(sql))
+        qWarning("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
+    return query;
+}
+
+int DialectTest::countRows(const QString &table)
+{
+    QSqlQuery q = run(QStringLiteral("SELECT COUNT(*) FROM %1").arg(table));
+    return q.next() ? q.value(0).toInt() : -1;
+}
+
+void DialectTest::constructs_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QVariant>("expected");
+
+    const QDateTime midnight(QDate(2026, 12, 15), QTime(0, 0));
+    QTest::newRow("DECODE matches NULL with NULL")
+        << "SELECT DECODE(NULL, 1, 'one', NULL, 'null', 'other') FROM dual" << QVariant("null");
+    QTest::newRow("DECODE falls back to its default")
+        << "SELECT DECODE(3, 1, 'one', 2, 'two', 'other') FROM dual" << QVariant("other");
+    QTest::newRow("DECODE without default gives NULL")
+        << "SELECT NVL(DECODE(3, 1, 'one'), 'none') FROM dual" << QVariant("none");
+    QTest::newRow("DECODE with a NULL first result is text")
+        << "SELECT DECODE(1, 0, NULL, 5) FROM dual" << QVariant("5");
+    QTest::newRow("NVL") << "SELECT NVL(NULL, 5) FROM dual" << QVariant(5.0);
+    QTest::newRow("TRUNC of a date with a time")
+        << "SELECT TRUNC(TO_DATE('15/12/2026 13:45:10', 'DD/MM/YYYY HH24:MI:SS')) FROM dual"
+        << QVariant(midnight);
+    QTest::newRow("TRUNC(d) + 0.99999 is still the same day")
+        << "SELECT TO_CHAR(TRUNC(TO_DATE('15/12/2026','DD/MM/YYYY')) + 0.99999, "
+           "'DD/MM/YYYY HH24:MI:SS') FROM dual"
+        << QVariant("15/12/2026 23:59:59");
+    QTest::newRow("TRUNC of a number") << "SELECT TRUNC(-2.75, 1) FROM dual" << QVariant(-2.7);
+    QTest::newRow("TO_CHAR 7 with 00") << "SELECT TO_CHAR(7, '00') FROM dual" << QVariant(" 07");
+    QTest::newRow("TO_CHAR 7 with 09") << "SELECT TO_CHAR(7, '09') FROM dual" << QVariant(" 07");
+    QTest::newRow("TO_CHAR -7 with 00") << "SELECT TO_CHAR(-7, '00') FROM dual" << QVariant("-07");
+    QTest::newRow("TO_CHAR overflow") << "SELECT TO_CHAR(123, '00') FROM dual" << QVariant("###");
+    QTest::newRow("TO_CHAR of a date")
+        << "SELECT TO_CHAR(TO_DATE('05/01/2026', 'DD/MM/YYYY'), 'DD/MM/YYYY') FROM dual"
+        << QVariant("05/01/2026");
+    QTest::newRow("NULL || text") << "SELECT NULL || 'x' FROM dual" << QVariant("x");
+    QTest::newRow("number || text, decimal comma")
+        << "SELECT '( ' || 1.5 || ' Cx)' FROM dual" << QVariant("( 1,5 Cx)");
+    QTest::newRow("concatenation of calls and columns")
+        << "SELECT 'Empresa : ' || DECODE(0, 0, '< Todas >', TO_CHAR(7, '00') || ' - ' || DUMMY) "
+           "FROM dual"
+        << QVariant("Empresa : < Todas >");
+    QTest::newRow("empty text is NULL")
+        << "SELECT CASE WHEN '' IS NULL THEN 'null' ELSE 'text' END FROM dual" << QVariant("null");
+    QTest::newRow("COUNT(1) OVER ()")
+        << "SELECT COUNT(1) OVER () FROM korax_pcp.lote" << QVariant(3.0);
+    QTest::newRow("SUM(SUM(x)) OVER ()")
+        << "SELECT SUM(SUM(PESO)) OVER () FROM lote GROUP BY ID" << QVariant(35.75);
+    QTest::newRow("division is exact") << "SELECT 7 / 2 FROM dual" << QVariant(3.5);
+    QTest::newRow("ascending order puts NULLs last")
+        << "SELECT A FROM (SELECT NULL A FROM dual UNION ALL SELECT 1 FROM dual) ORDER BY A"
+        << QVariant(1.0);
+    QTest::newRow("descending order puts NULLs first")
+        << "SELECT NVL(A, -1) FROM (SELECT NULL A FROM dual UNION ALL SELECT 1 FROM dual) "
+           "ORDER BY A DESC"
+        << QVariant(-1.0);
+    QTest::newRow("UPPER of accented letters") << "SELECT UPPER('ação') FROM dual" << QVariant("AÇÃO");
+    QTest::newRow("SUBSTR beyond the end is NULL")
+        << "SELECT NVL(SUBSTR('abc', 5), 'null') FROM dual" << QVariant("null");
+    QTest::newRow("USER") << "SELECT user \"USER\" FROM dual" << QVariant("TESTER");
+    QTest::newRow("LIKE is case-sensitive")
+        << "SELECT COUNT(*) FROM dual WHERE 'Abc' LIKE 'a%'" << QVariant(0.0);
+    QTest::newRow("period to the last second")
+        << "SELECT COUNT(*) FROM lote WHERE DATA BETWEEN TRUNC(TO_DATE('15/12/2026','DD/MM/YYYY')) "
+           "AND TRUNC(TO_DATE('15/12/2026','DD/MM/YYYY')) + 0.99999"
+        << QVariant(2.0);
+    QTest::newRow("period to 0.9999 leaves 23:59:55 out")
+        << "SELECT COUNT(*) FROM lote WHERE DATA BETWEEN TRUNC(TO_DATE('15/12/2026','DD/MM/YYYY')) "
+           "AND TRUNC(TO_DATE('15/12/2026','DD/MM/YYYY')) + 0.9999"
+        << QVariant(1.0);
+    QTest::newRow("date text compared with a date")
+        << "SELECT COUNT(*) FROM lote WHERE TRUNC(DATA) BETWEEN '15/12/2026' AND '15/12/2026'"
+        << QVariant(2.0);
+}
+
+void DialectTest::constructs()
+{
+    QFETCH(QString, statement);
+    QFETCH(QVariant, expected);
+    QSqlQuery query(m_db);
+    QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0), expected);
+}
+
+void DialectTest::parameterInTwoCasesBoundOnce()
+{
+    QSqlQuery query(m_db);
+    QVERIFY(query.prepare(QStringLiteral("SELECT :Valor + :VALOR + :valor FROM dual")));
+    query.bindValue(QStringLiteral(":valor"), 2);
+    QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toDouble(), 6.0);
+}
+
+void DialectTest::blockOfProceduresAndDelete()
+{
+    run(QStringLiteral("CREATE TABLE SCRATCH (A REAL)"));
+    run(QStringLiteral("INSERT INTO SCRATCH VALUES (1)"));
+    run(QStringLiteral("INSERT INTO SCRATCH VALUES (2)"));
+    QSqlQuery block(m_db);
+    QVERIFY(block.prepare(QStringLiteral("BEGIN KORAX.PKG_KORAX.SET_EMPRESA(:empresa);"
+                                         "  KORAX.SET_NLS_PARAMETERS; DELETE korax.SCRATCH WHERE A = 1; END;")));
+    block.bindValue(QStringLiteral(":EMPRESA"), 7.0);
+    QVERIFY2(block.exec(), qPrintable(block.lastError().text()));
+    QCOMPARE(countRows(QStringLiteral("SCRATCH")), 1);
+    QSqlQuery company = run(QStringLiteral("select KORAX.PKG_KORAX.Get_Empresa EMPRESA from dual"));
+    QVERIFY(company.next());
+    QCOMPARE(company.record().fieldName(0), QStringLiteral("EMPRESA"));
+    QCOMPARE(company.value(0).toDouble(), 7.0);
+    run(QStringLiteral("DROP TABLE SCRATCH"));
+}
+
+void DialectTest::failedBlockLeavesDataAsItWas()
+{
+    QSqlQuery block(m_db);
+    QVERIFY(!block.exec(QStringLiteral("BEGIN DELETE lote WHERE ID = 1; "
+                                       "INSERT INTO lote (ID) VALUES (TO_NUMBER('abc')); END;")));
+    QVERIFY(block.lastError().databaseText().startsWith(QLatin1String("ORA-01722")));
+    QCOMPARE(countRows(QStringLiteral("lote")), 3);
+}
+
+void DialectTest::errors_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("malformed") << "SELEC * FROM lote" << "ORA-00900";
+    QTest::newRow("unknown function") << "SELECT NO_SUCH_FUNCTION(1) FROM lote" << "ORA-00904";
+    QTest::newRow("unknown table") << "DELETE no_such_table" << "ORA-00942";
+    QTest::newRow("unterminated text") << "SELECT 'abc FROM dual" << "ORA-00900";
+    QTest::newRow("outer-join marker") << "SELECT * FROM lote a, dual b WHERE a.ID = b.DUMMY(+)"
+                                       << "ORA-00900";
+    QTest::newRow("unknown procedure") << "BEGIN KORAX.NO_SUCH_PROC; END;" << "ORA-06550";
+}
+
+void DialectTest::errors()
+{
+    QFETCH(QString, statement);
+    QFETCH(QString, code);
+    QSqlQuery query(m_db);
+    QVERIFY(!query.exec(statement));
+    QCOMPARE(query.lastError().databaseText().left(9), code);
+    QCOMPARE(query.lastError().driverText(), statement);
+    QCOMPARE(countRows(QStringLiteral("lote")), 3);
+}
+
+void DialectTest::datesReachQtAsDateTime()
+{
+    QSqlQuery query(m_db);
+    QVERIFY(query.prepare(QStringLiteral(
+        "SELECT DATA, DECODE(:FORMATO, 'A', DATA, NULL) AS DIA, SYSDATE AGORA FROM lote WHERE ID = 1")));
+    query.bindValue(QStringLiteral(":formato"), QStringLiteral("A"));
+    QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+    QVERIFY(query.next());
+    const QDateTime expected(QDate(2026, 12, 15), QTime(8, 30));
+    QCOMPARE(query.value(QStringLiteral("DATA")), QVariant(expected));
+    QCOMPARE(query.value(QStringLiteral("DIA")), QVariant(expected));
+    QCOMPARE(query.value(QStringLiteral("AGORA")).metaType(), QMetaType::fromType<QDateTime>());
+    QVERIFY(qAbs(query.value(QStringLiteral("AGORA")).toDateTime().secsTo(QDateTime::currentDateTime())) < 5);
+}
+
+QTEST_GUILESS_MAIN(DialectTest)
+#include "tst_dialect.moc"

@@ -234,6 +234,14 @@ bool HostResult::runStatement(sqlite3_stmt *stmt, bool keepRows, QVariantList *f
         if (declared)
             types[c] = fieldType(declared, SQLITE_NULL);
     }
+    // A local date-time costs a time-zone lookup; a result holds few distinct dates.
+    QHash<double, QDateTime> dates;
+    auto dateOf = [&dates](double value) {
+        auto it = dates.constFind(value);
+        if (it == dates.constEnd())
+            it = dates.insert(value, DateValue::toDateTime(value));
+        return *it;
+    };
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         if (!keepRows && !firstRow)
@@ -250,7 +258,7 @@ bool HostResult::runStatement(sqlite3_stmt *stmt, bool keepRows, QVariantList *f
             case SQLITE_FLOAT: {
                 const double d = sqlite3_column_double(stmt, c);
                 if (dateColumns.at(c) || (undeclared.at(c) && DateValue::isDate(d))) {
-                    row.append(DateValue::toDateTime(d));
+                    row.append(dateOf(d));
                     if (!types.at(c).isValid())
                         types[c] = QMetaType::fromType<QDateTime>();
                 } else {

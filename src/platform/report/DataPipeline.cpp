@@ -1,0 +1,3 @@
+#include "DataPipeline.h"
+
+DataPipeline::~DataPipeline() = default;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QLocale;
+
+// A display pattern of up to three sections, "positive;negative;zero", as in "#,0.00;-#,0.00".
+// '0' is a required digit, '#' an optional one, ',' asks for thousands separators, '.' marks
+// the decimals; anything else is literal text. The separators shown are the locale's.
+class NumberPattern final
+{
+public:
+    NumberPattern() = default;
+    explicit NumberPattern(const QString &pattern);
+
+    bool isEmpty() const;
+    QString pattern() const;
+    // Infinite and undefined values print as nothing; an empty pattern shows the value as it
+    // is, with the locale's decimal point and no thousands separators.
+    QString format(double value, const QLocale &locale) const;
+
+private:
+    struct Section
+    {
+        QString prefix;
+        QString suffix;
+        bool grouped = false;
+        int integerDigits = 0;
+        int minimumDecimals = 0;
+        int maximumDecimals = 0;
+    };
+
+    static Section parse(const QString &text);
+    static QString formatSection(const Section &section, double magnitude,
+                                 const QLocale &locale);
+
+    QString m_pattern;
+    QList<Section> m_sections;
+    QList<bool> m_sectionGiven;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QRectF>
+#include <QString>
+
+// An element as laid out: final text and rectangle, millimetres from the paper's top-left.
+struct PlacedElement
+{
+    enum class Kind { Text, Line, Box };
+
+    Kind kind = Kind::Text;
+    QRectF rect;
+    QString text;
+    QFont font;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    QColor fill;
+    bool outline = false;
+};

@@ -1,0 +1,121 @@
+#include "ReportPainter.h"
+
+#include "PageModel.h"
+#include "ReportElement.h"
+#include "TextMeasure.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+
+namespace {
+constexpr double millimetresPerPoint = 25.4 / 72.0;
+
+QPageLayout pageLayout(const QSizeF &paper)
+{
+    const bool landscape = paper.width() > paper.height();
+    const QSizeF portrait = landscape ? paper.transposed() : paper;
+    // Fuzzy, so that a paper within a hair of A4 still reaches the printer as A4.
+    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter, QString(),
+                                 QPageSize::FuzzyMatch),
+                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       QMarginsF(0, 0, 0, 0));
+}
+}
+
+void ReportPainter::paintPage(QPainter &painter, const PageModel &model, int index,
+                              const QPointF &origin, double pixelsPerMm)
+{
+    painter.save();
+    painter.translate(origin);
+    // Drawn in the units text was measured in, so that glyphs come out exactly as wide as
+    // the layout expects at every zoom and on every device; the transform does the rest.
+    constexpr double unitsPerMm = TextMeasure::dotsPerMm;
+    painter.scale(pixelsPerMm / unitsPerMm, pixelsPerMm / unitsPerMm);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+
+    // Point sizes are read against the device's resolution; this turns them into units.
+    const double fontScale = TextMeasure::dotsPerInch / painter.device()->logicalDpiY();
+    const double lineWidth = ReportElement::lineWidthPoints * millimetresPerPoint * unitsPerMm;
+    QFont sourceFont;
+    bool fontSet = false;
+
+    for (const PlacedElement &element : model.page(index)) {
+        const QRectF rect(element.rect.topLeft() * unitsPerMm, element.rect.size() * unitsPerMm);
+        switch (element.kind) {
+        case PlacedElement::Kind::Box:
+            if (element.fill.isValid())
+                painter.fillRect(rect, element.fill);
+            if (element.outline) {
+                painter.setPen(QPen(Qt::black, lineWidth));
+                painter.setBrush(Qt::NoBrush);
+                painter.drawRect(rect);
+            }
+            break;
+        case PlacedElement::Kind::Line: {
+            painter.setPen(QPen(Qt::black, lineWidth, Qt::SolidLine, Qt::FlatCap));
+            const double y = rect.center().y();
+            painter.drawLine(QPointF(rect.left(), y), QPointF(rect.right(), y));
+            break;
+        }
+        case PlacedElement::Kind::Text: {
+            if (!fontSet || element.font != sourceFont) {
+                sourceFont = element.font;
+                QFont scaled = element.font;
+                scaled.setPointSizeF(element.font.pointSizeF() * fontScale);
+                scaled.setHintingPreference(QFont::PreferNoHinting);
+                painter.setFont(scaled);
+                fontSet = true;
+            }
+            painter.setPen(Qt::black);
+            Qt::Alignment alignment = element.alignment;
+            if (!(alignment & Qt::AlignVertical_Mask))
+                alignment |= Qt::AlignTop;
+            painter.drawText(rect, int(alignment) | Qt::TextSingleLine | Qt::TextDontClip,
+                             element.text);
+            break;
+        }
+        }
+    }
+    painter.restore();
+}
+
+bool ReportPainter::writePdf(const PageModel &model, const QString &path)
+{
+    QPdfWriter writer(path);
+    writer.setCreator(QStringLiteral("Korax"));
+    writer.setPageLayout(pageLayout(model.paperSize()));
+    return paintPages(writer, model, 0, model.pageCount() - 1);
+}
+
+bool ReportPainter::print(const PageModel &model, QPrinter *printer)
+{
+    printer->setFullPage(true);
+    printer->setPageLayout(pageLayout(model.paperSize()));
+    int first = 0;
+    int last = model.pageCount() - 1;
+    if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
+        first = printer->fromPage() - 1;
+        last = std::min(last, printer->toPage() - 1);
+    }
+    return paintPages(*printer, model, first, last);
+}
+
+bool ReportPainter::paintPages(QPagedPaintDevice &device, const PageModel &model, int first,
+                               int last)
+{
+    if (first > last)
+        return false;
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    const double pixelsPerMm = device.logicalDpiX() / 25.4;
+    for (int index = first; index <= last; ++index) {
+        if (index > first)
+            device.newPage();
+        paintPage(painter, model, index, QPointF(0, 0), pixelsPerMm);
+    }
+    return painter.end();
+}

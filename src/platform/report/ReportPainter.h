@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QPointF>
+#include <QString>
+
+class PageModel;
+class QPagedPaintDevice;
+class QPainter;
+class QPrinter;
+
+// Draws laid-out pages: on the viewer's screen, on a printer, into a PDF file.
+class ReportPainter final
+{
+public:
+    // Draws page `index` (from 0) with its paper corner at `origin`, in device pixels.
+    static void paintPage(QPainter &painter, const PageModel &model, int index,
+                          const QPointF &origin, double pixelsPerMm);
+    static bool writePdf(const PageModel &model, const QString &path);
+    // Prints the page range chosen on the printer, or every page.
+    static bool print(const PageModel &model, QPrinter *printer);
+
+private:
+    static bool paintPages(QPagedPaintDevice &device, const PageModel &model, int first,
+                           int last);
+};

@@ -1,0 +1,45 @@
+#include "ReportTotals.h"
+
+#include "DataPipeline.h"
+
+void ReportTotals::define(const QString &name, const QString &field, int level)
+{
+    const auto found = m_index.constFind(name);
+    if (found != m_index.constEnd()) {
+        m_sums[*found] = {field, level, 0.0};
+        return;
+    }
+    m_index.insert(name, m_sums.size());
+    m_sums.append({field, level, 0.0});
+}
+
+bool ReportTotals::contains(const QString &name) const
+{
+    return m_index.contains(name);
+}
+
+void ReportTotals::add(const DataPipeline &pipeline, int row)
+{
+    for (Sum &sum : m_sums)
+        sum.value += pipeline.value(row, sum.field).toDouble();
+}
+
+void ReportTotals::reset(int level)
+{
+    for (Sum &sum : m_sums) {
+        if (sum.level == level)
+            sum.value = 0;
+    }
+}
+
+void ReportTotals::resetAll()
+{
+    for (Sum &sum : m_sums)
+        sum.value = 0;
+}
+
+double ReportTotals::value(const QString &name) const
+{
+    const auto found = m_index.constFind(name);
+    return found == m_index.constEnd() ? 0.0 : m_sums.at(*found).value;
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "PageModel.h"
+
+#include <QAbstractScrollArea>
+#include <QColor>
+
+class QPrinter;
+class Report;
+
+// Shows laid-out pages one at a time at a zoom, with the page on a surround and scroll bars.
+// Pages are numbered from 1 here, as printed.
+class ReportViewer final : public QAbstractScrollArea
+{
+    Q_OBJECT
+
+public:
+    enum class ZoomSetting { PageWidth, WholePage, Percentage };
+    Q_ENUM(ZoomSetting)
+
+    static constexpr int deadSpace = 30;
+
+    explicit ReportViewer(QWidget *parent = nullptr);
+
+    Report *report() const;
+    void setReport(Report *report);
+    // Lays the report out and shows its first page.
+    void generate();
+    const PageModel &pageModel() const;
+    void setPageModel(const PageModel &model);
+
+    int currentPage() const;
+    int pageCount() const;
+    // A page outside the report shows the nearest one.
+    void gotoPage(int page);
+    void firstPage();
+    void previousPage();
+    void nextPage();
+    void lastPage();
+
+    ZoomSetting zoomSetting() const;
+    void setZoomSetting(ZoomSetting setting);
+    // The zoom shown, whatever the setting; 100 is the paper's real size on the screen.
+    int zoomPercentage() const;
+    void setZoomPercentage(int percentage);
+
+    QColor pageColor() const;
+    void setPageColor(const QColor &color);
+    QColor surroundColor() const;
+    void setSurroundColor(const QColor &color);
+
+    // The page's rectangle in the viewport.
+    QRect pageRect() const;
+    QString statusText() const;
+
+    bool isAtPageTop() const;
+    bool isAtPageBottom() const;
+    void scrollToPageTop();
+    void scrollToPageBottom();
+    void scrollLines(int lines);
+    void scrollColumns(int columns);
+    void scrollPages(int pages);
+
+    bool print(QPrinter *printer);
+
+Q_SIGNALS:
+    void pageChanged(int page);
+    void statusChanged(const QString &text);
+    void zoomChanged();
+    void pageModelChanged();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    double pixelsPerMm() const;
+    QSize pageSize() const;
+    void updateScrollBars();
+    void setStatus(const QString &text);
+
+    Report *m_report = nullptr;
+    PageModel m_model;
+    int m_page = 0;
+    ZoomSetting m_zoomSetting = ZoomSetting::PageWidth;
+    int m_percentage = 100;
+    QColor m_pageColor = Qt::white;
+    QColor m_surroundColor;
+    QString m_status;
+};

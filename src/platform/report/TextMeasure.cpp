@@ -1,0 +1,82 @@
+#include "TextMeasure.h"
+
+#include <QFont>
+
+TextMeasure::TextMeasure()
+    : m_device(1, 1, QImage::Format_RGB32)
+{
+    m_device.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
+    m_device.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));
+}
+
+double TextMeasure::width(const QFont &font, const QString &text) const
+{
+    return metrics(font).horizontalAdvance(text) / dotsPerMm;
+}
+
+double TextMeasure::lineHeight(const QFont &font) const
+{
+    return metrics(font).lineSpacing() / dotsPerMm;
+}
+
+QStringList TextMeasure::wrap(const QFont &font, const QString &text, double width) const
+{
+    QStringList lines;
+    const QStringList paragraphs = text.split(QLatin1Char('\n'));
+    for (const QString &paragraph : paragraphs)
+        wrapParagraph(font, paragraph, width, lines);
+    return lines;
+}
+
+const QFontMetricsF &TextMeasure::metrics(const QFont &font) const
+{
+    const QString key = font.key();
+    auto found = m_metrics.find(key);
+    if (found == m_metrics.end()) {
+        QFont unhinted = font;
+        unhinted.setHintingPreference(QFont::PreferNoHinting);
+        found = m_metrics.emplace(key, QFontMetricsF(unhinted, &m_device)).first;
+    }
+    return found->second;
+}
+
+void TextMeasure::wrapParagraph(const QFont &font, const QString &paragraph, double width,
+                                QStringList &lines) const
+{
+    const QStringList words = paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (words.isEmpty()) {
+        lines.append(QString());
+        return;
+    }
+    QString line;
+    for (const QString &word : words) {
+        const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (this->width(font, candidate) <= width) {
+            line = candidate;
+            continue;
+        }
+        if (!line.isEmpty())
+            lines.append(line);
+        line.clear();
+        if (this->width(font, word) <= width)
+            line = word;
+        else
+            line = cutWord(font, word, width, lines);
+    }
+    if (!line.isEmpty())
+        lines.append(line);
+}
+
+QString TextMeasure::cutWord(const QFont &font, QString word, double width,
+                             QStringList &lines) const
+{
+    for (;;) {
+        qsizetype length = 1;
+        while (length < word.size() && this->width(font, word.left(length + 1)) <= width)
+            ++length;
+        if (length == word.size())
+            return word;
+        lines.append(word.left(length));
+        word.remove(0, length);
+    }
+}

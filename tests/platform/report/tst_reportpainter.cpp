@@ -1,0 +1,175 @@
+#include "PageModel.h"
+#include "ReportPainter.h"
+#include "TextMeasure.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+class tst_ReportPainter : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void shapesLandWhereTheModelSays();
+    void textTakesItsMeasuredWidthOnAnyDevice_data();
+    void textTakesItsMeasuredWidthOnAnyDevice();
+    void pdfHoldsEveryPageAtPaperSize();
+    void printerGetsTheChosenRange();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+namespace {
+constexpr double pixelsPerMm = 10;
+
+PageModel pages(int count)
+{
+    PageModel model(QSizeF(210, 297));
+    for (int page = 0; page < count; ++page) {
+        PlacedElement text;
+        text.text = QStringLiteral("Página %1").arg(page + 1);
+        text.font = QFont(QStringLiteral("Arial"));
+        text.font.setPointSizeF(8);
+        text.rect = QRectF(10, 10, 50, 4);
+        model.addPage().append(text);
+    }
+    return model;
+}
+
+QImage blank(int dotsPerInch)
+{
+    QImage image(800, 600, QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
+    image.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));
+    image.fill(Qt::white);
+    return image;
+}
+
+// Left and right ends of the ink, in millimetres.
+QPair<double, double> inkSpan(const QImage &image)
+{
+    int left = image.width();
+    int right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+    }
+    return {left / pixelsPerMm, (right + 1) / pixelsPerMm};
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+}
+
+void tst_ReportPainter::shapesLandWhereTheModelSays()
+{
+    PageModel model;
+    PlacedElement box;
+    box.kind = PlacedElement::Kind::Box;
+    box.rect = QRectF(10, 10, 50, 5);
+    box.fill = QColor(192, 192, 192);
+    PlacedElement line;
+    line.kind = PlacedElement::Kind::Line;
+    line.rect = QRectF(10, 30, 60, 0.2646);
+    QList<PlacedElement> &page = model.addPage();
+    page << box << line;
+
+    QImage image = blank(96);
+    QPainter painter(&image);
+    ReportPainter::paintPage(painter, model, 0, QPointF(0, 0), pixelsPerMm);
+    painter.end();
+
+    QCOMPARE(QColor(image.pixel(350, 125)), QColor(192, 192, 192));
+    QCOMPARE(QColor(image.pixel(350, 155)), QColor(Qt::white));
+    // A 0.75 point rule is 2.6 pixels here, centred 30.13 mm down.
+    QVERIFY(qGray(image.pixel(350, 301)) < 100);
+    QCOMPARE(QColor(image.pixel(350, 297)), QColor(Qt::white));
+    QCOMPARE(QColor(image.pixel(350, 305)), QColor(Qt::white));
+    QCOMPARE(QColor(image.pixel(705, 301)), QColor(Qt::white));
+}
+
+void tst_ReportPainter::textTakesItsMeasuredWidthOnAnyDevice_data()
+{
+    QTest::addColumn<int>("dotsPerInch");
+    QTest::addColumn<Qt::Alignment>("alignment");
+
+    QTest::newRow("screen, left") << 96 << Qt::Alignment(Qt::AlignLeft);
+    QTest::newRow("printer, left") << 600 << Qt::Alignment(Qt::AlignLeft);
+    QTest::newRow("screen, right") << 96 << Qt::Alignment(Qt::AlignRight);
+    QTest::newRow("printer, right") << 600 << Qt::Alignment(Qt::AlignRight);
+}
+
+void tst_ReportPainter::textTakesItsMeasuredWidthOnAnyDevice()
+{
+    QFETCH(int, dotsPerInch);
+    QFETCH(Qt::Alignment, alignment);
+
+    PlacedElement text;
+    text.text = QStringLiteral("Total Família 1.234.567,89");
+    text.font = QFont(QStringLiteral("Arial"));
+    text.font.setPointSizeF(9);
+    text.font.setBold(true);
+    text.rect = QRectF(10, 20, 60, 5);
+    text.alignment = alignment;
+    PageModel model;
+    model.addPage().append(text);
+
+    QImage image = blank(dotsPerInch);
+    QPainter painter(&image);
+    ReportPainter::paintPage(painter, model, 0, QPointF(0, 0), pixelsPerMm);
+    painter.end();
+
+    const double width = TextMeasure().width(text.font, text.text);
+    const auto [left, right] = inkSpan(image);
+    // Ink stops a little short of the advance: side bearings.
+    if (alignment == Qt::AlignLeft) {
+        QVERIFY2(qAbs(left - 10) < 0.3, qPrintable(QString::number(left)));
+        QVERIFY2(qAbs(right - (10 + width)) < 0.4, qPrintable(QString::number(right)));
+    } else {
+        QVERIFY2(qAbs(right - 70) < 0.4, qPrintable(QString::number(right)));
+        QVERIFY2(qAbs(left - (70 - width)) < 0.3, qPrintable(QString::number(left)));
+    }
+}
+
+void tst_ReportPainter::pdfHoldsEveryPageAtPaperSize()
+{
+    const QString path = m_dir.filePath(QStringLiteral("three.pdf"));
+    QVERIFY(ReportPainter::writePdf(pages(3), path));
+
+    const QByteArray pdf = contents(path);
+    QVERIFY(pdf.startsWith("%PDF"));
+    QVERIFY(pdf.contains("/Count 3"));
+    // A4 in points: 595.3 by 841.9.
+    const QRegularExpression mediaBox(
+        QStringLiteral(R"(/MediaBox \[0 0 (59[56]\S*) (84[12]\S*)\])"));
+    QVERIFY2(mediaBox.match(QString::fromLatin1(pdf)).hasMatch(), "A4 media box");
+}
+
+void tst_ReportPainter::printerGetsTheChosenRange()
+{
+    const QString path = m_dir.filePath(QStringLiteral("range.pdf"));
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(2, 3);
+    QVERIFY(ReportPainter::print(pages(4), &printer));
+
+    QVERIFY(contents(path).contains("/Count 2"));
+}
+
+QTEST_MAIN(tst_ReportPainter)
+#include "tst_reportpainter.moc"

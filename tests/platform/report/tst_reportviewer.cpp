@@ -1,0 +1,165 @@
+#include "MemoryPipeline.h"
+#include "Report.h"
+#include "ReportThumbnails.h"
+#include "ReportViewer.h"
+
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+// A viewer of 700 by 500 pixels showing an A4 report of three pages.
+class tst_ReportViewer : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void zoom_data();
+    void zoom();
+    void navigationSignalsEveryChange();
+    void scrollingWithinAPage();
+    void thumbnailsTurnTheViewer();
+
+private:
+    MemoryPipeline *m_pipeline = nullptr;
+    Report *m_report = nullptr;
+    ReportViewer *m_viewer = nullptr;
+};
+
+void tst_ReportViewer::init()
+{
+    m_pipeline = new MemoryPipeline({QStringLiteral("NAME")});
+    for (int row = 0; row < 3; ++row)
+        m_pipeline->addRow({QStringLiteral("row %1").arg(row + 1)});
+    m_report = new Report(m_pipeline);
+    m_report->detail().setHeight(250);
+    m_report->detail().add(ReportElement::field(QStringLiteral("NAME")).setGeometry(0, 0, 50, 5));
+    m_viewer = new ReportViewer;
+    m_viewer->resize(700, 500);
+    m_viewer->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_viewer));
+    m_viewer->setReport(m_report);
+    m_viewer->generate();
+}
+
+void tst_ReportViewer::cleanup()
+{
+    delete m_viewer;
+    delete m_report;
+    delete m_pipeline;
+}
+
+void tst_ReportViewer::zoom_data()
+{
+    QTest::addColumn<ReportViewer::ZoomSetting>("setting");
+    QTest::addColumn<int>("percentage");
+
+    QTest::newRow("page width") << ReportViewer::ZoomSetting::PageWidth << 0;
+    QTest::newRow("whole page") << ReportViewer::ZoomSetting::WholePage << 0;
+    QTest::newRow("100%") << ReportViewer::ZoomSetting::Percentage << 100;
+    QTest::newRow("50%") << ReportViewer::ZoomSetting::Percentage << 50;
+}
+
+void tst_ReportViewer::zoom()
+{
+    QFETCH(ReportViewer::ZoomSetting, setting);
+    QFETCH(int, percentage);
+
+    if (percentage > 0)
+        m_viewer->setZoomPercentage(percentage);
+    else
+        m_viewer->setZoomSetting(setting);
+    QCOMPARE(m_viewer->zoomSetting(), setting);
+
+    const QSize area = m_viewer->viewport()->size();
+    const QRect page = m_viewer->pageRect();
+    const double screenPixelsPerMm = m_viewer->logicalDpiX() / 25.4;
+    switch (setting) {
+    case ReportViewer::ZoomSetting::PageWidth:
+        // 30 pixels of surround either side.
+        QVERIFY(qAbs(page.width() - (area.width() - 60)) <= 1);
+        QVERIFY(page.height() > area.height());
+        break;
+    case ReportViewer::ZoomSetting::WholePage:
+        QVERIFY(qAbs(page.height() - (area.height() - 60)) <= 1);
+        QVERIFY(page.width() < area.width() - 60);
+        QCOMPARE(page.top(), 30);
+        break;
+    case ReportViewer::ZoomSetting::Percentage:
+        QVERIFY(qAbs(page.width() - 210 * screenPixelsPerMm * percentage / 100) <= 1);
+        QCOMPARE(m_viewer->zoomPercentage(), percentage);
+        break;
+    }
+    QCOMPARE(m_viewer->zoomPercentage(),
+             qRound(page.width() / 210.0 / screenPixelsPerMm * 100));
+}
+
+void tst_ReportViewer::navigationSignalsEveryChange()
+{
+    QCOMPARE(m_viewer->pageCount(), 3);
+    QCOMPARE(m_viewer->currentPage(), 1);
+    QCOMPARE(m_viewer->statusText(), QStringLiteral("Page 1 of 3"));
+    QSignalSpy pages(m_viewer, &ReportViewer::pageChanged);
+    QSignalSpy status(m_viewer, &ReportViewer::statusChanged);
+
+    m_viewer->nextPage();
+    m_viewer->lastPage();
+    m_viewer->nextPage();
+    m_viewer->previousPage();
+    m_viewer->firstPage();
+    m_viewer->previousPage();
+    m_viewer->gotoPage(3);
+    m_viewer->gotoPage(99);
+    m_viewer->gotoPage(0);
+
+    QList<int> shown;
+    for (const QList<QVariant> &signal : std::as_const(pages))
+        shown.append(signal.first().toInt());
+    QCOMPARE(shown, (QList<int>{2, 3, 2, 1, 3, 1}));
+    QCOMPARE(status.size(), 6);
+    QCOMPARE(status.last().first().toString(), QStringLiteral("Page 1 of 3"));
+}
+
+void tst_ReportViewer::scrollingWithinAPage()
+{
+    m_viewer->setZoomSetting(ReportViewer::ZoomSetting::PageWidth);
+    const int viewportHeight = m_viewer->viewport()->height();
+    QVERIFY(m_viewer->isAtPageTop());
+    QCOMPARE(m_viewer->pageRect().top(), 30);
+
+    m_viewer->scrollToPageBottom();
+    QVERIFY(m_viewer->isAtPageBottom());
+    QVERIFY(!m_viewer->isAtPageTop());
+    // The page's last pixel row sits 30 pixels above the viewport's bottom.
+    QCOMPARE(m_viewer->pageRect().bottom() + 1 + 30, viewportHeight);
+
+    QScrollBar *bar = m_viewer->verticalScrollBar();
+    const int bottom = bar->value();
+    m_viewer->scrollLines(-2);
+    QCOMPARE(bar->value(), bottom - 2 * bar->singleStep());
+    QVERIFY(!m_viewer->isAtPageBottom());
+    m_viewer->scrollPages(-100);
+    QVERIFY(m_viewer->isAtPageTop());
+
+    m_viewer->scrollToPageBottom();
+    m_viewer->nextPage();
+    m_viewer->scrollToPageTop();
+    QCOMPARE(m_viewer->currentPage(), 2);
+    QCOMPARE(m_viewer->pageRect().top(), 30);
+}
+
+void tst_ReportViewer::thumbnailsTurnTheViewer()
+{
+    ReportThumbnails thumbnails(m_viewer);
+    QCOMPARE(thumbnails.count(), 3);
+    QCOMPARE(thumbnails.currentRow(), 0);
+
+    thumbnails.setCurrentRow(2);
+    QCOMPARE(m_viewer->currentPage(), 3);
+    m_viewer->previousPage();
+    QCOMPARE(thumbnails.currentRow(), 1);
+}
+
+QTEST_MAIN(tst_ReportViewer)
+#include "tst_reportviewer.moc"

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QDateTime>
+
+// Small routines every screen shares; each runs its own query on Data_Base.
+QDateTime DataHoraServidor();

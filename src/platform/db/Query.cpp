@@ -1,0 +1,227 @@
+#include "Query.h"
+
+#include "Database.h"
+#include "DatabaseError.h"
+#include "SqlPlaceholders.h"
+
+#include <QDate>
+#include <QSqlError>
+#include <QSqlQuery>
+
+Query::Query(QObject *parent)
+    : QObject(parent)
+{
+}
+
+Query::~Query()
+{
+    if (m_database)
+        m_database->detach(this);
+}
+
+void Query::setSql(const QStringList &lines)
+{
+    close();
+    m_sql = lines;
+}
+
+void Query::addSql(const QString &line)
+{
+    close();
+    m_sql.append(line);
+}
+
+QString Query::statement() const
+{
+    return m_sql.join(QLatin1Char('\n'));
+}
+
+void Query::setParam(const QString &name, const QVariant &value, ParamType type)
+{
+    m_params.insert(name.toUpper(), {value, type});
+}
+
+QVariant Query::param(const QString &name) const
+{
+    return m_params.value(name.toUpper()).value;
+}
+
+QStringList Query::paramNames() const
+{
+    QStringList names;
+    SqlPlaceholders::normalise(statement(), &names);
+    return names;
+}
+
+Database *Query::database()
+{
+    Database *db = Database::find(m_alias);
+    if (db != m_database) {
+        if (m_database)
+            m_database->detach(this);
+        m_database = db;
+        if (m_database)
+            m_database->attach(this);
+    }
+    if (!m_database)
+        throw Error(QStringLiteral("Banco de dados desconhecido: %1").arg(m_alias));
+    return m_database;
+}
+
+namespace {
+
+QVariant typed(const QVariant &value, Query::ParamType type)
+{
+    if (value.isNull()) {
+        switch (type) {
+        case Query::ParamType::Float:
+            return QVariant(QMetaType::fromType<double>());
+        case Query::ParamType::Integer:
+            return QVariant(QMetaType::fromType<int>());
+        case Query::ParamType::Date:
+            return QVariant(QMetaType::fromType<QDateTime>());
+        case Query::ParamType::Text:
+            return QVariant(QMetaType::fromType<QString>());
+        }
+    }
+    switch (type) {
+    case Query::ParamType::Float:
+        return value.toDouble();
+    case Query::ParamType::Integer:
+        return value.toInt();
+    case Query::ParamType::Date:
+        return value.metaType() == QMetaType::fromType<QDate>() ? QDateTime(value.toDate(), QTime(0, 0))
+                                                                 : value.toDateTime();
+    case Query::ParamType::Text:
+        return value.toString();
+    }
+    return value;
+}
+
+} // namespace
+
+void Query::run(bool select)
+{
+    QSqlDatabase connection = database()->connection();
+    QStringList names;
+    const QString text = SqlPlaceholders::normalise(statement(), &names);
+    QSqlQuery query(connection);
+    query.setForwardOnly(true);
+    if (!query.prepare(text))
+        throw DatabaseError(query.lastError(), statement());
+    for (const QString &name : std::as_const(names)) {
+        const auto it = m_params.constFind(name);
+        if (it == m_params.constEnd())
+            throw Error(QStringLiteral("O parâmetro '%1' não foi informado.").arg(name));
+        query.bindValue(QLatin1Char(':') + name, typed(it->value, it->type));
+    }
+    if (!query.exec())
+        throw DatabaseError(query.lastError(), statement());
+    m_rowsAffected = query.numRowsAffected();
+    if (!select)
+        return;
+    const QSqlRecord record = query.record();
+    while (query.next()) {
+        QVariantList row;
+        row.reserve(record.count());
+        for (int i = 0; i < record.count(); ++i)
+            row.append(query.value(i));
+        m_rows.append(row);
+    }
+    for (int i = 0; i < record.count(); ++i)
+        m_fields.push_back(std::make_unique<Field>(this, i, record.fieldName(i)));
+}
+
+void Query::open()
+{
+    close();
+    run(true);
+    m_active = true;
+    m_row = 0;
+    if (afterOpen)
+        afterOpen(*this);
+    Q_EMIT opened();
+}
+
+void Query::close()
+{
+    if (!m_active && m_rows.isEmpty() && m_fields.empty())
+        return;
+    const bool wasActive = m_active;
+    m_active = false;
+    m_rows.clear();
+    m_fields.clear();
+    m_row = 0;
+    if (wasActive)
+        Q_EMIT closed();
+}
+
+void Query::execute()
+{
+    close();
+    run(false);
+}
+
+void Query::setRecNo(int row)
+{
+    if (row < 0 || row >= m_rows.size() || row == m_row)
+        return;
+    m_row = row;
+    Q_EMIT rowChanged(m_row);
+}
+
+void Query::first()
+{
+    if (m_rows.isEmpty())
+        return;
+    m_row = -1; // so the move is reported even from row 0
+    setRecNo(0);
+}
+
+void Query::next()
+{
+    if (m_row < m_rows.size()) {
+        ++m_row;
+        if (m_row < m_rows.size())
+            Q_EMIT rowChanged(m_row);
+    }
+}
+
+bool Query::locate(const QString &fieldName, const QVariant &value)
+{
+    const Field &f = fieldByName(fieldName);
+    for (int row = 0; row < m_rows.size(); ++row) {
+        const QVariant &cell = m_rows.at(row).at(f.index());
+        const bool same = cell.metaType() == QMetaType::fromType<double>() && !value.isNull()
+            ? !cell.isNull() && cell.toDouble() == value.toDouble()
+            : cell == value;
+        if (same) {
+            setRecNo(row);
+            return true;
+        }
+    }
+    return false;
+}
+
+Field *Query::findField(const QString &name)
+{
+    for (const auto &f : m_fields) {
+        if (f->fieldName().compare(name, Qt::CaseInsensitive) == 0)
+            return f.get();
+    }
+    return nullptr;
+}
+
+Field &Query::fieldByName(const QString &name)
+{
+    if (Field *f = findField(name))
+        return *f;
+    throw Error(QStringLiteral("%1: campo '%2' não encontrado.").arg(objectName(), name));
+}
+
+QVariant Query::value(int row, int column) const
+{
+    if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_rows.at(row).size())
+        return {};
+    return m_rows.at(row).at(column);
+}

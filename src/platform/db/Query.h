@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Field.h"
+
+#include <QObject>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class Database;
+
+// The query component: a statement of lines on a database alias, parameters bound by name
+// without regard to case, and the result's rows kept so grids and reports can walk them.
+class Query final : public QObject
+{
+    Q_OBJECT
+public:
+    enum class ParamType { Float, Integer, Date, Text };
+
+    explicit Query(QObject *parent = nullptr);
+    ~Query() override;
+
+    void setDatabaseName(const QString &alias) { m_alias = alias; }
+    QString databaseName() const { return m_alias; }
+
+    QStringList sql() const { return m_sql; }
+    void setSql(const QStringList &lines);
+    void addSql(const QString &line);
+    QString statement() const;
+
+    // One binding serves every occurrence of the name, in any letter case.
+    void setParam(const QString &name, const QVariant &value, ParamType type);
+    QVariant param(const QString &name) const;
+    // The statement's parameter names, upper case, in order of first appearance.
+    QStringList paramNames() const;
+
+    void open();
+    void close();
+    void execute();
+    bool isActive() const { return m_active; }
+    int rowsAffected() const { return m_rowsAffected; }
+
+    int recordCount() const { return int(m_rows.size()); }
+    bool isEmpty() const { return m_rows.isEmpty(); }
+    bool eof() const { return m_row >= m_rows.size(); }
+    int recNo() const { return m_row; }
+    void setRecNo(int row);
+    void first();
+    void next();
+    // Moves to the first row whose field holds `value`; false (and no move) when none does.
+    bool locate(const QString &fieldName, const QVariant &value);
+
+    int fieldCount() const { return int(m_fields.size()); }
+    Field &field(int index) { return *m_fields.at(size_t(index)); }
+    Field *findField(const QString &name);
+    Field &fieldByName(const QString &name);
+    QVariant value(int row, int column) const;
+
+    // Runs after every open, as the component's after-open event.
+    std::function<void(Query &)> afterOpen;
+
+Q_SIGNALS:
+    void opened();
+    void closed();
+    void rowChanged(int row);
+
+private:
+    friend class Database;
+    Database *database();
+    void run(bool select);
+
+    QString m_alias = QStringLiteral("Data_Base");
+    Database *m_database = nullptr;
+    QStringList m_sql;
+    struct Param {
+        QVariant value;
+        ParamType type;
+    };
+    QHash<QString, Param> m_params;
+    bool m_active = false;
+    int m_rowsAffected = 0;
+    int m_row = 0;
+    QList<QVariantList> m_rows;
+    std::vector<std::unique_ptr<Field>> m_fields;
+};

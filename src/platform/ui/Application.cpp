@@ -1,0 +1,86 @@
+#include "Application.h"
+
+#include "Abort.h"
+
+#include <QMessageBox>
+#include <QWidget>
+
+Application &Application::instance()
+{
+    static Application application;
+    return application;
+}
+
+void Application::dispatch(QObject *sender, const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const Abort &) {
+    } catch (const std::exception &error) {
+        report(sender, error);
+    } catch (...) {
+        report(sender, std::runtime_error("Erro desconhecido."));
+    }
+}
+
+std::function<void()> Application::guard(QObject *sender, std::function<void()> handler)
+{
+    return [this, sender, handler = std::move(handler)] { dispatch(sender, handler); };
+}
+
+void Application::report(QObject *sender, const std::exception &error)
+{
+    if (m_handler) {
+        try {
+            m_handler(sender, error);
+            return;
+        } catch (const Abort &) {
+            return;
+        } catch (const std::exception &second) {
+            // The handler itself failed (the database is gone, say): show both texts plainly.
+            QMessageBox::critical(nullptr, QString(),
+                                  QString::fromUtf8(error.what()) + QStringLiteral("\n\n")
+                                      + QString::fromUtf8(second.what()));
+            return;
+        } catch (...) {
+        }
+    }
+    QMessageBox::critical(nullptr, QString(), QString::fromUtf8(error.what()));
+}
+
+void Application::adopt(QObject *object)
+{
+    if (!owns(object))
+        m_owned.append(object);
+}
+
+void Application::release(QObject *object)
+{
+    m_owned.removeAll(object);
+    delete object;
+}
+
+void Application::releaseAll()
+{
+    while (!m_owned.isEmpty())
+        delete m_owned.takeLast().data();
+}
+
+bool Application::owns(const QObject *object) const
+{
+    for (const QPointer<QObject> &owned : m_owned) {
+        if (owned == object)
+            return true;
+    }
+    return false;
+}
+
+QList<QObject *> Application::owned() const
+{
+    QList<QObject *> objects;
+    for (const QPointer<QObject> &object : m_owned) {
+        if (object)
+            objects.append(object);
+    }
+    return objects;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <exception>
+#include <functional>
+
+class QWidget;
+
+// The library's application object: it owns the library's windows and modules, and every
+// event handler of a library window runs through dispatch(), so that whatever escapes a
+// handler reaches the installed exception handler and never unwinds through Qt.
+class Application final : public QObject
+{
+    Q_OBJECT
+public:
+    using ExceptionHandler = std::function<void(QObject *sender, const std::exception &error)>;
+
+    static Application &instance();
+
+    void setExceptionHandler(ExceptionHandler handler) { m_handler = std::move(handler); }
+    bool hasExceptionHandler() const { return bool(m_handler); }
+
+    // Runs `handler`; a silent abort is dropped, anything else goes to the exception handler.
+    void dispatch(QObject *sender, const std::function<void()> &handler);
+    // A slot body that dispatches: connect(button, &QAbstractButton::clicked, guard(this, ...)).
+    std::function<void()> guard(QObject *sender, std::function<void()> handler);
+
+    // Windows and modules the application owns until release() or releaseAll() frees them.
+    void adopt(QObject *object);
+    void release(QObject *object);
+    void releaseAll();
+    bool owns(const QObject *object) const;
+    QList<QObject *> owned() const;
+
+private:
+    Application() = default;
+    void report(QObject *sender, const std::exception &error);
+
+    ExceptionHandler m_handler;
+    QList<QPointer<QObject>> m_owned;
+};

@@ -1,0 +1,11 @@
+#include "LanguageDispatcher.h"
+
+LanguageDispatcher::LanguageDispatcher()
+    : m_languages{QStringLiteral("Português"), QStringLiteral("Español"), QStringLiteral("English")}
+{
+}
+
+QString LanguageDispatcher::languageName() const
+{
+    return m_active >= 1 && m_active <= m_languages.size() ? m_languages.at(m_active - 1) : QString();
+}

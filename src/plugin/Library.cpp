@@ -1,0 +1,109 @@
+#include "Library.h"
+
+#include "Application.h"
+#include "DateFormat.h"
+#include "Error.h"
+#include "Helpers.h"
+#include "LeParametrosSessao.h"
+#include "Localizer.h"
+#include "TDataModule_Library.h"
+#include "TF_ConsultaEntradaProducaoDesossa.h"
+#include "TF_Erro.h"
+
+#include <QMessageBox>
+
+namespace {
+
+bool started = false;
+
+} // namespace
+
+void Library::startUp()
+{
+    if (started)
+        return;
+    started = true;
+    Application &app = Application::instance();
+    F_Erro = new TF_Erro;
+    app.adopt(F_Erro);
+    try {
+        DataModule_Library = new TDataModule_Library;
+    } catch (const Error &error) {
+        // The module stands even when its translations could not be read.
+        QMessageBox::critical(nullptr, QString(), error.message());
+        Localizer::instance().clear();
+    }
+    app.adopt(DataModule_Library);
+    DateFormat::setShortDate(QStringLiteral("dd/MM/yyyy"));
+}
+
+bool Library::isStarted()
+{
+    return started;
+}
+
+void Library::dbSync(const QSqlDatabase *handle)
+{
+    Application::instance().setExceptionHandler(
+        [](QObject *sender, const std::exception &e) { F_Erro->Translate(sender, e); });
+    Database *db = DataModule_Library->Database1;
+    db->close();
+    db->setHandle(handle);
+    const QString text = LeParametrosSessao();
+    db->setHandle(nullptr);
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    lines.removeLast(); // the text ends with a line break, or is empty
+    db->setParams(lines);
+    db->setHandle(handle);
+    bool ok = false;
+    const int language = db->param(QStringLiteral("LANGUAGE")).toInt(&ok);
+    DataModule_Library->siLangDispatcher_Main.setActiveLanguage(ok ? language : 1);
+}
+
+void Library::openScreen(bool modal, const std::function<QDateTime()> &localNow)
+{
+    Application &app = Application::instance();
+    auto *screen = new TF_ConsultaEntradaProducaoDesossa;
+    app.adopt(screen);
+    F_ConsultaEntradaProducaoDesossa = screen;
+    if (!modal) {
+        screen->show();
+        return;
+    }
+    struct Release {
+        TF_ConsultaEntradaProducaoDesossa *screen;
+        ~Release() { Application::instance().release(screen); }
+    } release{screen};
+    const QDateTime server = DataHoraServidor();
+    const QDateTime local = localNow();
+    const qint64 threeHours = 3 * 3600 * 1000;
+    if (server.addMSecs(-threeHours) > local || server.addMSecs(threeHours) < local) {
+        QMessageBox box(QMessageBox::Warning, QString(),
+                        QStringLiteral("Data/hora do servidor é muito diferente do computador local."),
+                        QMessageBox::Ok);
+        box.setObjectName(QStringLiteral("ClockWarning"));
+        box.exec();
+        return;
+    }
+    screen->exec();
+}
+
+void Library::exit()
+{
+    Application &app = Application::instance();
+    // Screens left open without waiting go first: they lean on the instances below.
+    const QList<QObject *> instances{F_Erro, DataModule_Library};
+    for (QObject *object : app.owned()) {
+        if (!instances.contains(object))
+            app.release(object);
+    }
+    TF_Erro *error = F_Erro;
+    F_Erro = nullptr;
+    app.release(error);
+    TDataModule_Library *module = DataModule_Library;
+    DataModule_Library = nullptr;
+    app.release(module);
+    app.setExceptionHandler(nullptr);
+    Localizer::instance().clear();
+    started = false;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QDateTime>
+
+#include <functional>
+
+class QSqlDatabase;
+
+// Start-up, the three entry points' work, and tear-down of the library.
+class Library final
+{
+public:
+    static void startUp();
+    static bool isStarted();
+    static void dbSync(const QSqlDatabase *handle);
+    // `localNow` reads the computer's clock; tests give their own.
+    static void openScreen(bool modal, const std::function<QDateTime()> &localNow);
+    static void exit();
+};

@@ -356,6 +356,14 @@ bool HostResult::setRole()
     if (parts.size() != 3 || digest != parts.at(2))
         return fail(QStringLiteral("ORA-01979: missing or invalid password for role '%1'").arg(role));
     s->enabledRoles.insert(role);
+    sqlite3_stmt *insert = nullptr;
+    if (sqlite3_prepare_v2(s->db, "INSERT OR IGNORE INTO SESSION_ROLES (ROLE) VALUES (?1)", -1,
+                           &insert, nullptr) == SQLITE_OK) {
+        const QByteArray name = role.toUtf8();
+        sqlite3_bind_text(insert, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        sqlite3_step(insert);
+    }
+    sqlite3_finalize(insert);
     return true;
 }
 

@@ -427,6 +427,18 @@ void modFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
 
 void sysdateFunction(sqlite3_context *ctx, int, sqlite3_value **)
 {
+    // A clock fixed by ALTER SYSTEM SET FIXED_DATE stands still, as Oracle's does.
+    sqlite3 *db = sessionOf(ctx)->db;
+    sqlite3_stmt *stmt = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT VALUE FROM HOSTDB_SETTING WHERE NAME = 'FIXED_DATE'", -1,
+                           &stmt, nullptr) == SQLITE_OK
+        && sqlite3_step(stmt) == SQLITE_ROW) {
+        const double fixed = sqlite3_column_double(stmt, 0);
+        sqlite3_finalize(stmt);
+        sqlite3_result_double(ctx, fixed);
+        return;
+    }
+    sqlite3_finalize(stmt);
     QDateTime now = QDateTime::currentDateTime();
     now.setTime(QTime(now.time().hour(), now.time().minute(), now.time().second()));
     sqlite3_result_double(ctx, DateValue::fromDateTime(now));

@@ -496,6 +496,20 @@ SqlTranslator::Translation SqlTranslator::translate(const QString &oracleSql)
         return result;
     }
 
+    // ALTER SYSTEM SET FIXED_DATE = 'DD/MM/YYYY HH24:MI:SS' | NONE: the clock SYSDATE reads.
+    if (t.size() == 6 && t.at(0).isWord("ALTER") && t.at(1).isWord("SYSTEM") && t.at(2).isWord("SET")
+        && t.at(3).isWord("FIXED_DATE") && t.at(4).isSymbol("=")) {
+        if (t.at(5).isWord("NONE")) {
+            result.steps.append({QStringLiteral("DELETE FROM HOSTDB_SETTING WHERE NAME = 'FIXED_DATE'"), {}});
+        } else if (t.at(5).kind == SqlToken::String) {
+            result.steps.append({QStringLiteral("INSERT OR REPLACE INTO HOSTDB_SETTING (NAME, VALUE) "
+                                                "VALUES ('FIXED_DATE', ORA_TO_DATE(%1))").arg(t.at(5).text), {}});
+        } else {
+            result.error = QStringLiteral("FIXED_DATE takes a date text or NONE");
+        }
+        return result;
+    }
+
     if (t.first().isWord("BEGIN")) {
         result.kind = Translation::Block;
         if (t.size() < 2 || !t.last().isWord("END")) {

@@ -22,6 +22,8 @@ private Q_SLOTS:
     void listTableConvertsText_data();
     void listTableConvertsText();
     void missingFileIsAClearError();
+    void fixedDateStopsTheClock();
+    void enabledRolesAreListed();
 
 private:
     QSqlDatabase connect(const QString &name, const QString &user = QStringLiteral("demo"));
@@ -153,6 +155,37 @@ void HostDatabaseTest::missingFileIsAClearError()
     QVERIFY(!QFile::exists(m_dir.filePath(QStringLiteral("nothing-here.db"))));
     db = QSqlDatabase();
     QSqlDatabase::removeDatabase(QStringLiteral("missing"));
+}
+
+void HostDatabaseTest::fixedDateStopsTheClock()
+{
+    QSqlDatabase db = connect(QStringLiteral("clock"));
+    {
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("ALTER SYSTEM SET FIXED_DATE = '15/12/2026 10:00:00'")));
+        QVERIFY(query.exec(QStringLiteral("SELECT SYSDATE \"Data\" FROM DUAL")) && query.next());
+        QCOMPARE(query.value(0), QVariant(QDateTime(QDate(2026, 12, 15), QTime(10, 0))));
+        QVERIFY(query.exec(QStringLiteral("ALTER SYSTEM SET FIXED_DATE = NONE")));
+        QVERIFY(query.exec(QStringLiteral("SELECT SYSDATE FROM DUAL")) && query.next());
+        QVERIFY(qAbs(query.value(0).toDateTime().secsTo(QDateTime::currentDateTime())) < 5);
+    }
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("clock"));
+}
+
+void HostDatabaseTest::enabledRolesAreListed()
+{
+    QSqlDatabase db = connect(QStringLiteral("roles"));
+    {
+        QSqlQuery query(db);
+        QVERIFY(query.exec(QStringLiteral("SELECT COUNT(*) FROM SESSION_ROLES")) && query.next());
+        QCOMPARE(query.value(0).toInt(), 0);
+        QVERIFY(query.exec(QStringLiteral("SET ROLE KORAX_USER IDENTIFIED BY \"s3cr:et pw\"")));
+        QVERIFY(query.exec(QStringLiteral("SELECT ROLE FROM SESSION_ROLES")) && query.next());
+        QCOMPARE(query.value(0).toString(), QStringLiteral("KORAX_USER"));
+    }
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("roles"));
 }
 
 QTEST_GUILESS_MAIN(HostDatabaseTest)

@@ -1,61 +1,128 @@
-// The demo host: opens the plant's database and shows what it holds.
+// The demo host: opens the plant's database, hands its connection to the library and opens
+// "Consulta de Produção da Desossa" through the library's exports.
 #include "DemoDatabase.h"
+#include "HandOver.h"
 #include "HostDatabase.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QHeaderView>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QTableWidget>
+
+#include <cstdint>
+#include <exception>
+
+namespace {
+
+using DBSyncFunction = void (*)(int32_t, void *, int32_t);
+using OpenScreenFunction = void (*)(int32_t, uint8_t);
+using LibExitFunction = void (*)();
+
+int fail(const QString &message)
+{
+    qCritical("%s", qPrintable(message));
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        QMessageBox::critical(nullptr, QStringLiteral("Desossa"), message);
+    return 1;
+}
+
+QString defaultLibrary()
+{
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libdesossa.so"));
+    return QFileInfo::exists(beside) ? beside : QStringLiteral(DESOSSA_LIBRARY);
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("desossa-host"));
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Demo host of the deboning production query."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Demo host of the deboning production query. Without --driver it opens the embedded "
+        "demo database, making it on first run."));
     parser.addHelpOption();
-    parser.addOption({QStringLiteral("database"), QStringLiteral("embedded database file"),
-                      QStringLiteral("path"), DemoDatabase::defaultPath()});
-    parser.addOption({QStringLiteral("user"), QStringLiteral("database user"),
-                      QStringLiteral("name"), QStringLiteral("DEMO")});
+    parser.addOptions({
+        {QStringLiteral("driver"), QStringLiteral("Qt SQL driver, e.g. QOCI"), QStringLiteral("name")},
+        {QStringLiteral("database"), QStringLiteral("database name (the embedded database's file)"),
+         QStringLiteral("name")},
+        {QStringLiteral("user"), QStringLiteral("database user"), QStringLiteral("name"), QStringLiteral("DEMO")},
+        {QStringLiteral("password"), QStringLiteral("database password"), QStringLiteral("password")},
+        {QStringLiteral("host"), QStringLiteral("database host"), QStringLiteral("name")},
+        {QStringLiteral("port"), QStringLiteral("database port"), QStringLiteral("number")},
+        {QStringLiteral("connect-options"), QStringLiteral("driver connect options"), QStringLiteral("text")},
+        {QStringLiteral("company"), QStringLiteral("default company"), QStringLiteral("code"), QStringLiteral("1")},
+        {QStringLiteral("language"), QStringLiteral("1 Portuguese, 2 Spanish, 3 English"),
+         QStringLiteral("number"), QStringLiteral("1")},
+        {QStringLiteral("library"), QStringLiteral("path of libdesossa.so"), QStringLiteral("path"),
+         defaultLibrary()},
+    });
     parser.process(app);
 
-    const QString path = parser.value(QStringLiteral("database"));
-    const QString user = parser.value(QStringLiteral("user"));
-    auto failWith = [](const QString &message) {
-        QMessageBox::critical(nullptr, QStringLiteral("Desossa"), message);
-        qCritical("%s", qPrintable(message));
-        return 1;
-    };
-    QString error;
-    if (!DemoDatabase::ensure(path, user, &error))
-        return failWith(QStringLiteral("Não foi possível criar o banco de demonstração: %1").arg(error));
-
     hostdb::HostDatabase::registerDriver();
-    QSqlDatabase db = QSqlDatabase::addDatabase(hostdb::HostDatabase::driverName());
-    db.setDatabaseName(path);
-    db.setUserName(user);
-    if (!db.open())
-        return failWith(QStringLiteral("Não foi possível abrir o banco: %1").arg(db.lastError().databaseText()));
-
-    QTableWidget table;
-    table.setWindowTitle(QStringLiteral("Banco de demonstração — %1").arg(path));
-    table.setColumnCount(2);
-    table.setHorizontalHeaderLabels({QStringLiteral("Tabela"), QStringLiteral("Linhas")});
-    const QStringList tables = db.tables(QSql::AllTables);
-    table.setRowCount(int(tables.size()));
-    for (int row = 0; row < tables.size(); ++row) {
-        QSqlQuery count(db);
-        count.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(tables.at(row)));
-        table.setItem(row, 0, new QTableWidgetItem(tables.at(row)));
-        table.setItem(row, 1, new QTableWidgetItem(count.next() ? count.value(0).toString() : QString()));
+    QString driver = parser.value(QStringLiteral("driver"));
+    QString name = parser.value(QStringLiteral("database"));
+    const QString user = parser.value(QStringLiteral("user"));
+    if (driver.isEmpty()) {
+        driver = hostdb::HostDatabase::driverName();
+        if (name.isEmpty())
+            name = DemoDatabase::defaultPath();
+        QString error;
+        if (!DemoDatabase::ensure(name, user, &error))
+            return fail(QStringLiteral("Não foi possível criar o banco de demonstração: %1").arg(error));
     }
-    table.horizontalHeader()->setStretchLastSection(true);
-    table.resize(520, 640);
-    table.show();
-    return app.exec();
+    if (!QSqlDatabase::isDriverAvailable(driver))
+        return fail(QStringLiteral("O driver de banco de dados %1 não está disponível.").arg(driver));
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(driver);
+    db.setDatabaseName(name);
+    db.setUserName(user);
+    db.setPassword(parser.value(QStringLiteral("password")));
+    db.setHostName(parser.value(QStringLiteral("host")));
+    if (parser.isSet(QStringLiteral("port")))
+        db.setPort(parser.value(QStringLiteral("port")).toInt());
+    db.setConnectOptions(parser.value(QStringLiteral("connect-options")));
+    if (!db.open())
+        return fail(QStringLiteral("Não foi possível conectar ao banco: %1").arg(db.lastError().text()));
+
+    const int company = parser.value(QStringLiteral("company")).toInt();
+    {
+        // The host's session works for its current company.
+        QSqlQuery setCompany(db);
+        setCompany.prepare(QStringLiteral("BEGIN KORAX.PKG_KORAX.SET_EMPRESA(:empresa); END;"));
+        setCompany.bindValue(QStringLiteral(":empresa"), double(company));
+        if (!setCompany.exec())
+            return fail(QStringLiteral("Não foi possível definir a empresa: %1").arg(setCompany.lastError().text()));
+    }
+
+    QLibrary library(parser.value(QStringLiteral("library")));
+    if (!library.load())
+        return fail(QStringLiteral("Não foi possível carregar a biblioteca: %1").arg(library.errorString()));
+    const auto dbSync = reinterpret_cast<DBSyncFunction>(library.resolve("DBSync"));
+    const auto openScreen = reinterpret_cast<OpenScreenFunction>(
+        library.resolve("Ex_F_ConsultaEntradaProducaoDesossa"));
+    const auto libExit = reinterpret_cast<LibExitFunction>(library.resolve("LibExit"));
+    if (!dbSync || !openScreen || !libExit)
+        return fail(QStringLiteral("A biblioteca %1 não oferece as funções esperadas.").arg(library.fileName()));
+
+    QString error;
+    const QStringList parameters =
+        HandOver::parameters(db, parser.value(QStringLiteral("language")).toInt(), company);
+    if (!HandOver::write(db, parameters, &error))
+        return fail(QStringLiteral("Não foi possível passar os parâmetros à biblioteca: %1").arg(error));
+    int status = 0;
+    try {
+        dbSync(0, &db, 0);
+        openScreen(0, 1);
+    } catch (const std::exception &e) {
+        status = fail(QString::fromUtf8(e.what()));
+    }
+    libExit();
+    return status;
 }

@@ -1,0 +1,146 @@
+// The error dialog: the database's wording of a failure, and its technical information.
+#include "Application.h"
+#include "Database.h"
+#include "Error.h"
+#include "TF_Erro.h"
+#include "TestPlant.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+class ErroTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void wording_data();
+    void wording();
+    void copiesTheTechnicalInformation();
+    void twoErrorsInARowKeepOnlyTheSecond();
+    void escapeDoesNotCloseEnterDoes();
+    void escapingHandlerReachesTheDialog();
+
+private:
+    // Shows `error` through the dialog; `whileShown` runs inside its modal loop, then OK closes it.
+    void show(const QString &error, const std::function<void()> &whileShown = {});
+
+    std::unique_ptr<TestPlant> m_plant;
+    std::unique_ptr<Database> m_database;
+    TF_Erro *m_dialog = nullptr;
+};
+
+void ErroTest::initTestCase()
+{
+    m_plant = std::make_unique<TestPlant>(TestPlant::EmptySchema);
+    m_database = std::make_unique<Database>();
+    m_database->setAliasName(QStringLiteral("Data_Base"));
+    m_database->setHandle(&m_plant->connection());
+    m_dialog = new TF_Erro;
+    Application::instance().setExceptionHandler(
+        [this](QObject *sender, const std::exception &e) { m_dialog->Translate(sender, e); });
+}
+
+void ErroTest::cleanupTestCase()
+{
+    Application::instance().setExceptionHandler(nullptr);
+    delete m_dialog;
+}
+
+void ErroTest::show(const QString &error, const std::function<void()> &whileShown)
+{
+    bool wasShown = false;
+    QTimer::singleShot(0, this, [&] {
+        wasShown = m_dialog->isVisible();
+        if (whileShown)
+            whileShown();
+        QTest::mouseClick(m_dialog->SpeedButton1, Qt::LeftButton);
+    });
+    m_dialog->Translate(nullptr, Error(error));
+    QVERIFY(wasShown);
+    QVERIFY(!m_dialog->isVisible());
+}
+
+void ErroTest::wording_data()
+{
+    QTest::addColumn<QString>("raw");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("engine message") << "ORA-00942: table or view does not exist (no such table: X)"
+                                    << "Tabela ou visão inexistente.";
+    QTest::newRow("application error") << "ORA-20001: Lote já expedido.\nORA-06512: at line 3"
+                                       << "Lote já expedido.";
+    QTest::newRow("several lines") << "Primeira linha.\nSegunda linha." << "Primeira linha.\nSegunda linha.";
+}
+
+void ErroTest::wording()
+{
+    QFETCH(QString, raw);
+    QFETCH(QString, shown);
+    show(raw);
+    QCOMPARE(m_dialog->Memo1->toPlainText(), shown);
+    QCOMPARE(m_dialog->sMensagemTecnica, raw);
+}
+
+void ErroTest::copiesTheTechnicalInformation()
+{
+    show(QStringLiteral("Primeira linha.\nSegunda linha."),
+         [this] { m_dialog->Copiarinformaestcnicas1->trigger(); });
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QStringLiteral("****** Mensagem Exibida ******\r\nPrimeira linha.\nSegunda linha.\r\n\r\n"
+                            "****** Mensagem Técnica ******\r\nPrimeira linha.\nSegunda linha.\r\n"));
+}
+
+void ErroTest::twoErrorsInARowKeepOnlyTheSecond()
+{
+    show(QStringLiteral("ORA-20001: primeiro"));
+    show(QStringLiteral("ORA-20002: segundo"), [this] { m_dialog->Copiarinformaestcnicas1->trigger(); });
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY(copied.contains(QLatin1String("segundo")));
+    QVERIFY(!copied.contains(QLatin1String("primeiro")));
+}
+
+void ErroTest::escapeDoesNotCloseEnterDoes()
+{
+    bool openAfterEscape = false;
+    QTimer::singleShot(0, this, [&] {
+        QTest::keyClick(m_dialog->Memo1, Qt::Key_Escape);
+        openAfterEscape = m_dialog->isVisible();
+        QTest::keyClick(m_dialog->Memo1, Qt::Key_Return);
+    });
+    QTimer::singleShot(500, m_dialog, [this] { m_dialog->close(); }); // never hangs the suite
+    m_dialog->Translate(nullptr, Error(QStringLiteral("ORA-20001: x")));
+    QVERIFY(openAfterEscape);
+    QVERIFY(!m_dialog->isVisible());
+}
+
+void ErroTest::escapingHandlerReachesTheDialog()
+{
+    QWidget window;
+    auto *button = new QPushButton(QStringLiteral("Falha"), &window);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, &window, Application::instance().guard(&window, [&] {
+        ++clicks;
+        throw Error(QStringLiteral("ORA-20005: Período fechado."));
+    }));
+    window.show();
+    QString shown;
+    auto answer = [&] {
+        shown = m_dialog->Memo1->toPlainText();
+        QTest::mouseClick(m_dialog->SpeedButton1, Qt::LeftButton);
+    };
+    QTimer::singleShot(0, this, answer);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(shown, QStringLiteral("Período fechado."));
+    QTimer::singleShot(0, this, answer);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(clicks, 2);
+    QVERIFY(window.isVisible() && button->isEnabled());
+}
+
+QTEST_MAIN(ErroTest)
+#include "tst_erro.moc"

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+#include <QTemporaryDir>
+
+// A fresh embedded database for one test: the host schema (and the demo plant, unless asked
+// otherwise) in a temporary folder, the library's configuration beside it, and the host's
+// open connection.
+class TestPlant final
+{
+public:
+    enum Contents { DemoPlant, EmptySchema };
+
+    explicit TestPlant(Contents contents = DemoPlant, const QString &user = QStringLiteral("DEMO"));
+    ~TestPlant();
+
+    static QString rolePassword() { return QStringLiteral("test role pw"); }
+    QString path() const { return m_path; }
+    QString user() const { return m_user; }
+    QSqlDatabase &connection() { return m_db; }
+    // Another connection of the same user on the same file, or null when it can't open.
+    QSqlDatabase openConnection(const QString &name) const;
+    // Runs statements on the host's connection; fails the test's expectations loudly.
+    void run(const QString &statement);
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    QString m_user;
+    QString m_name;
+    QSqlDatabase m_db;
+};

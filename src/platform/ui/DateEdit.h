@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QDate>
+#include <QLineEdit>
+
+class QCalendarWidget;
+
+// A date typed through a mask or picked from a calendar, which may also hold no date.
+class DateEdit final : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit DateEdit(QWidget *parent = nullptr);
+
+    // A null date when the edit is empty or does not hold a valid date.
+    QDate date() const;
+    void setDate(const QDate &date);
+    void showCalendar();
+
+Q_SIGNALS:
+    void dateChanged(const QDate &date);
+
+private:
+    QCalendarWidget *m_calendar = nullptr;
+};

@@ -138,7 +138,7 @@ bool HostResult::prepare(const QString &query)
     m_translation = SqlTranslator::translate(query);
     if (!m_translation.error.isEmpty()) {
         const QString error = m_translation.error;
-        return fail(error.contains(QLatin1String("-")) && error.startsWith(QLatin1String("PLS"))
+        return fail(error.startsWith(QLatin1String("PLS-"))
                         ? QStringLiteral("ORA-06550: %1").arg(error)
                         : QStringLiteral("ORA-00900: invalid SQL statement (%1)").arg(error));
     }

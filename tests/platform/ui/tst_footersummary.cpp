@@ -1,0 +1,59 @@
+// Footer sums: the numbers of a column added up and written through the column's pattern,
+// with the user's separators.
+#include "FooterSummary.h"
+
+#include <QtTest>
+
+class FooterSummaryTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void cleanup() { QLocale::setDefault(QLocale::c()); }
+    void sumWrittenThroughPattern_data();
+    void sumWrittenThroughPattern();
+};
+
+void FooterSummaryTest::sumWrittenThroughPattern_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("text");
+
+    const QString weight = QStringLiteral("##,###,##0.000");
+    const QVariant null{QMetaType::fromType<double>()};
+    QTest::newRow("weights, Brazilian separators, a null skipped")
+        << "pt_BR" << QVariantList{1234.5, 10.25, null} << weight << "1.244,750";
+    QTest::newRow("weights, American separators")
+        << "en_US" << QVariantList{1234.5, 10.25} << weight << "1,244.750";
+    QTest::newRow("millions") << "pt_BR" << QVariantList{12345678.9, 1.0} << weight
+                              << "12.345.679,900";
+    QTest::newRow("below one keeps its zero") << "pt_BR" << QVariantList{0.25, 0.125} << weight
+                                              << "0,375";
+    QTest::newRow("negative total") << "pt_BR" << QVariantList{-2.5, 1.0} << weight << "-1,500";
+    QTest::newRow("boxes") << "pt_BR" << QVariantList{3.0, 4.0, 5.0} << "0" << "12";
+    QTest::newRow("boxes as integers") << "pt_BR" << QVariantList{3, 4, 5} << "0" << "12";
+    QTest::newRow("no decimals rounds the total, not each value")
+        << "pt_BR" << QVariantList{1.4, 1.4} << "0" << "3";
+    QTest::newRow("order quantities") << "pt_BR" << QVariantList{1000.0, 0.5} << "#,0.000"
+                                      << "1.000,500";
+    QTest::newRow("a zero total is shown") << "pt_BR" << QVariantList{1.0, -1.0} << "0" << "0";
+    QTest::newRow("empty result") << "pt_BR" << QVariantList{} << weight << "";
+    QTest::newRow("only nulls") << "pt_BR" << QVariantList{null, null} << "0" << "";
+}
+
+void FooterSummaryTest::sumWrittenThroughPattern()
+{
+    QFETCH(QString, locale);
+    QFETCH(QVariantList, values);
+    QFETCH(QString, pattern);
+    QFETCH(QString, text);
+    QLocale::setDefault(QLocale(locale));
+    const FooterSummary summary(3, pattern);
+    QCOMPARE(summary.column(), 3);
+    QCOMPARE(summary.text(values), text);
+}
+
+QTEST_GUILESS_MAIN(FooterSummaryTest)
+#include "tst_footersummary.moc"

@@ -79,6 +79,9 @@ bool HostDriver::open(const QString &db, const QString &user, const QString &, c
         != SQLITE_OK)
         return fail(ErrorText::fromEngine(QString::fromUtf8(sqlite3_errmsg(m_session->db))));
     sqlite3_busy_timeout(m_session->db, 5000);
+    // A double-quoted name is a name, never a text, as in Oracle: "NADA" names a column.
+    sqlite3_db_config(m_session->db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(m_session->db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_extended_result_codes(m_session->db, 1);
     QString error;
     if (!runPlain("PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON;"))

@@ -203,6 +203,7 @@ void DialectTest::errors_data()
     QTest::newRow("outer-join marker") << "SELECT * FROM lote a, dual b WHERE a.ID = b.DUMMY(+)"
                                        << "ORA-00900";
     QTest::newRow("unknown procedure") << "BEGIN KORAX.NO_SUCH_PROC; END;" << "ORA-06550";
+    QTest::newRow("quoted name that is no column") << "SELECT * FROM lote ORDER BY \"NADA\"" << "ORA-00904";
 }
 
 void DialectTest::errors()

@@ -3,7 +3,7 @@
 TF_ConsultaEntradaProducaoDesossa *F_ConsultaEntradaProducaoDesossa = nullptr;
 
 TF_ConsultaEntradaProducaoDesossa::TF_ConsultaEntradaProducaoDesossa(QWidget *parent)
-    : QDialog(parent, Qt::Window)
+    : TF_Consult_Form5(parent)
 {
     setObjectName(QStringLiteral("F_ConsultaEntradaProducaoDesossa"));
     setWindowTitle(QStringLiteral("Consulta de Produção da Desossa"));

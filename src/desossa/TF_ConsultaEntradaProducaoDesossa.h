@@ -1,9 +1,9 @@
 #pragma once
 
-#include <QDialog>
+#include "TF_Consult_Form5.h"
 
 // "Consulta de Produção da Desossa": the deboning production query screen.
-class TF_ConsultaEntradaProducaoDesossa final : public QDialog
+class TF_ConsultaEntradaProducaoDesossa final : public TF_Consult_Form5
 {
     Q_OBJECT
 public:

@@ -1,0 +1,168 @@
+#include "NumEditText.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace {
+
+constexpr int significantDigits = 20;
+
+// |value| rounded to `decimals` places as a digit string, the last `decimals` digits being the
+// fraction; at least decimals + 1 digits.
+std::string scaledDigits(long double value, int decimals)
+{
+    std::string digits;
+    int point = 0; // value = 0.digits x 10^point
+    if (value != 0 && std::isfinite(value)) {
+        char buffer[64];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                          std::chars_format::scientific, significantDigits - 1);
+        const std::string text(buffer, result.ptr);
+        const std::size_t e = text.find('e');
+        for (std::size_t i = 0; i < e; ++i) {
+            if (text[i] != '.')
+                digits += text[i];
+        }
+        point = std::stoi(text.substr(e + 1)) + 1;
+    }
+    const int kept = point + decimals;
+    std::string scaled;
+    if (kept > 0) {
+        scaled = digits.substr(0, std::size_t(std::min<long>(kept, long(digits.size()))));
+        scaled.resize(std::size_t(kept), '0');
+    }
+    if (kept >= 0 && std::size_t(kept) < digits.size() && digits[std::size_t(kept)] >= '5') {
+        int i = int(scaled.size()) - 1;
+        while (i >= 0 && scaled[std::size_t(i)] == '9')
+            scaled[std::size_t(i--)] = '0';
+        if (i >= 0)
+            ++scaled[std::size_t(i)];
+        else
+            scaled.insert(scaled.begin(), '1');
+    }
+    if (scaled.size() < std::size_t(decimals) + 1)
+        scaled.insert(0, std::size_t(decimals) + 1 - scaled.size(), '0');
+    return scaled;
+}
+
+QString formatted(long double value, int decimals, QChar decimal, QChar group)
+{
+    const std::string digits = scaledDigits(value, decimals);
+    const std::size_t integerDigits = digits.size() - std::size_t(decimals);
+    const QString integer = QString::fromLatin1(digits.substr(0, integerDigits));
+    QString out;
+    for (qsizetype i = 0; i < integer.size(); ++i) {
+        if (!group.isNull() && i > 0 && (integer.size() - i) % 3 == 0)
+            out += group;
+        out += integer.at(i);
+    }
+    if (decimals > 0)
+        out += decimal + QString::fromLatin1(digits.substr(integerDigits));
+    if (value < 0 && digits.find_first_not_of('0') != std::string::npos)
+        out.prepend(QLatin1Char('-'));
+    return out;
+}
+
+bool isAllowed(QChar key, QChar decimal)
+{
+    return (key >= u'0' && key <= u'9') || key == u'-' || key == decimal || key == u'\b'
+        || key == QChar(3) || key == QChar(22) || key == QChar(24);
+}
+
+} // namespace
+
+NumEditText::NumEditText(const QLocale &locale, const QString &componentName)
+    : m_decimal(locale.decimalPoint().at(0))
+    , m_group(locale.groupSeparator().isEmpty() ? QChar() : locale.groupSeparator().at(0))
+    , m_componentName(componentName)
+{
+}
+
+QString NumEditText::fixed(long double value, int decimals) const
+{
+    return formatted(value, decimals, m_decimal, QChar());
+}
+
+QString NumEditText::display(long double value, int decimals) const
+{
+    return formatted(value, decimals, m_decimal, m_group);
+}
+
+long double NumEditText::parse(const QString &text) const
+{
+    if (!m_componentName.isEmpty() && text == m_componentName)
+        return 0;
+    std::string accumulator = "0";
+    bool separator = false;
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9') {
+            accumulator += char(c.unicode());
+        } else if (c == m_decimal && !separator) {
+            accumulator += '.';
+            separator = true;
+        }
+    }
+    long double value = 0;
+    std::from_chars(accumulator.data(), accumulator.data() + accumulator.size(), value);
+    return accumulator != "0" && text.startsWith(QLatin1Char('-')) ? -value : value;
+}
+
+bool NumEditText::filterKey(QChar &key, Edit &edit, int decimals) const
+{
+    const auto reject = [&key] {
+        key = QChar();
+        return true;
+    };
+    const int length = int(edit.text.size());
+    const bool allSelected = edit.selLength == length;
+
+    if (!key.isNull()) {
+        if (key == u',' || key == u'.')
+            key = m_decimal;
+        if (!isAllowed(key, m_decimal))
+            return reject();
+        // Nothing may be typed in front of the minus sign.
+        if (parse(edit.text) < 0 && edit.selStart == 0 && edit.selLength == 0 && key != u'-')
+            return reject();
+        if (key == m_decimal && decimals == 0)
+            return reject();
+    }
+
+    if (key == u'-' && !allSelected) {
+        const long double value = parse(edit.text);
+        if (value > 0)
+            edit.text.prepend(QLatin1Char('-'));
+        else if (value < 0)
+            edit.text.remove(0, 1);
+        edit.selStart += int(edit.text.size()) - length;
+        edit.selLength = 0;
+        key = QChar();
+    }
+
+    if (key == m_decimal && !allSelected) {
+        const qsizetype existing = edit.text.indexOf(m_decimal);
+        if (existing >= 0) {
+            edit.selStart = int(existing) + 1;
+            edit.selLength = 0;
+            key = QChar();
+        } else if (edit.selStart + decimals < length) {
+            // What lies beyond the places the separator allows goes.
+            edit.text.truncate(edit.selStart + decimals);
+            edit.selLength = 0;
+        }
+    }
+
+    if (!key.isNull() && key != u'\b') {
+        const int p = int(edit.text.indexOf(m_decimal)) + 1; // 1-based; 0 without a separator
+        const bool fullDecimals = p > 0 && edit.selStart >= p
+            && int(edit.text.size()) - p >= decimals && edit.selLength == 0;
+        if (fullDecimals) {
+            // Typing inside full decimals pushes the last digit out; at the end there is no room.
+            if (edit.selStart >= int(edit.text.size()))
+                return reject();
+            edit.text.chop(1);
+        }
+    }
+    return false;
+}

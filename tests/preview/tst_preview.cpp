@@ -1,0 +1,206 @@
+// The preview window: generated once per showing, zoom, page keys, page number, Esc.
+#include "MemoryPipeline.h"
+#include "Report.h"
+#include "ReportViewer.h"
+#include "TF_Preview.h"
+#include "TNumEdit.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QToolButton>
+#include <QTimer>
+#include <QtTest>
+
+class PreviewTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void generatedOncePerShowing();
+    void normalSizeIsOneHundredPercent();
+    void homeAndEnd_data();
+    void homeAndEnd();
+    void pageDownAtTheBottomTurnsThePage();
+    void pageUpAtTheTopShowsThePreviousBottom();
+    void pageNumberFollowsEveryChange();
+    void escapeCloses();
+
+private:
+    // Shows the window and runs `check` inside its modal loop, then closes it.
+    void whileShown(const std::function<void()> &check);
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+    MemoryPipeline *m_pipeline = nullptr;
+    Report *m_report = nullptr;
+    TF_Preview *m_preview = nullptr;
+    int m_layouts = 0;
+};
+
+void PreviewTest::init()
+{
+    m_pipeline = new MemoryPipeline({QStringLiteral("NOME")});
+    for (int row = 0; row < 4; ++row)
+        m_pipeline->addRow({QStringLiteral("linha %1").arg(row + 1)});
+    m_report = new Report(m_pipeline);
+    m_report->detail().setHeight(250); // one row a page
+    m_report->detail().add(ReportElement::field(QStringLiteral("NOME")).setGeometry(0, 0, 50, 5));
+    m_layouts = 0;
+    m_report->setBeforePrint([this](Report &) { ++m_layouts; });
+    m_preview = new TF_Preview;
+}
+
+void PreviewTest::cleanup()
+{
+    delete m_preview;
+    delete m_report;
+    delete m_pipeline;
+}
+
+void PreviewTest::whileShown(const std::function<void()> &check)
+{
+    bool ran = false;
+    QTimer::singleShot(0, this, [&] {
+        QVERIFY(QTest::qWaitForWindowExposed(m_preview));
+        check();
+        ran = true;
+        m_preview->close();
+    });
+    m_preview->Execute(m_report);
+    QVERIFY(ran);
+}
+
+void PreviewTest::key(int key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(m_preview->NumEdit1, Qt::Key(key), modifiers);
+}
+
+void PreviewTest::generatedOncePerShowing()
+{
+    whileShown([this] {
+        QCOMPARE(m_layouts, 1);
+        QCOMPARE(m_preview->ppViewer1->pageCount(), 4);
+        QCOMPARE(QApplication::focusWidget(), m_preview->NumEdit1);
+        m_preview->cbZoom->setFocus();
+        QTest::keyClick(m_preview, Qt::Key_G, Qt::ControlModifier); // Ir para página ...
+        QCOMPARE(QApplication::focusWidget(), m_preview->NumEdit1);
+        m_preview->cbZoom->setCurrentIndex(1);
+        QCOMPARE(QApplication::focusWidget(), m_preview->NumEdit1);
+        QCOMPARE(m_layouts, 1);
+    });
+    whileShown([this] { QCOMPARE(m_layouts, 2); });
+}
+
+void PreviewTest::normalSizeIsOneHundredPercent()
+{
+    whileShown([this] {
+        m_preview->cbZoom->setCurrentIndex(m_preview->cbZoom->findText(QStringLiteral("Tamanho Normal")));
+        const QRect normal = m_preview->ppViewer1->pageRect();
+        m_preview->cbZoom->setCurrentIndex(m_preview->cbZoom->findText(QStringLiteral("Página Inteira")));
+        m_preview->cbZoom->setCurrentIndex(m_preview->cbZoom->findText(QStringLiteral("100%")));
+        QCOMPARE(m_preview->ppViewer1->pageRect().size(), normal.size());
+        QCOMPARE(m_preview->ppViewer1->zoomPercentage(), 100);
+    });
+}
+
+void PreviewTest::homeAndEnd_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("position"); // within the page, after scrolling a little way down
+    QTest::newRow("Ctrl+Home") << int(Qt::Key_Home) << int(Qt::ControlModifier) << 1 << "any";
+    QTest::newRow("Ctrl+End") << int(Qt::Key_End) << int(Qt::ControlModifier) << 4 << "any";
+    QTest::newRow("Home") << int(Qt::Key_Home) << int(Qt::NoModifier) << 2 << "top";
+    QTest::newRow("End") << int(Qt::Key_End) << int(Qt::NoModifier) << 2 << "bottom";
+    QTest::newRow("Ctrl+Shift+End scrolls only") << int(Qt::Key_End)
+                                                  << int(Qt::ControlModifier | Qt::ShiftModifier) << 2
+                                                  << "bottom";
+}
+
+void PreviewTest::homeAndEnd()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, page);
+    QFETCH(QString, position);
+    whileShown([&] {
+        m_preview->cbZoom->setCurrentIndex(m_preview->cbZoom->findText(QStringLiteral("150%")));
+        m_preview->SpeedButton5->click();
+        m_preview->ppViewer1->scrollLines(3);
+        this->key(key, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(m_preview->ppViewer1->currentPage(), page);
+        if (position != QLatin1String("any")) {
+            QCOMPARE(m_preview->ppViewer1->isAtPageTop(), position == QLatin1String("top"));
+            QCOMPARE(m_preview->ppViewer1->isAtPageBottom(), position == QLatin1String("bottom"));
+        }
+    });
+}
+
+void PreviewTest::pageDownAtTheBottomTurnsThePage()
+{
+    whileShown([this] {
+        m_preview->cbZoom->setCurrentIndex(m_preview->cbZoom->findText(QStringLiteral("150%")));
+        key(Qt::Key_End);
+        QCOMPARE(m_preview->ppViewer1->currentPage(), 1);
+        key(Qt::Key_PageDown);
+        QCOMPARE(m_preview->ppViewer1->currentPage(), 2);
+        QVERIFY(m_preview->ppViewer1->isAtPageTop());
+        key(Qt::Key_PageDown);
+        QCOMPARE(m_preview->ppViewer1->currentPage(), 2);
+        QVERIFY(!m_preview->ppViewer1->isAtPageTop());
+    });
+}
+
+void PreviewTest::pageUpAtTheTopShowsThePreviousBottom()
+{
+    whileShown([this] {
+        m_preview->cbZoom->setCurrentIndex(m_preview->cbZoom->findText(QStringLiteral("150%")));
+        m_preview->SpeedButton6->click();
+        QVERIFY(m_preview->ppViewer1->isAtPageTop());
+        key(Qt::Key_PageUp);
+        QCOMPARE(m_preview->ppViewer1->currentPage(), 3);
+        QVERIFY(m_preview->ppViewer1->isAtPageBottom());
+    });
+}
+
+void PreviewTest::pageNumberFollowsEveryChange()
+{
+    whileShown([this] {
+        auto pageNumber = [this] { return int(m_preview->NumEdit1->Value()); };
+        m_preview->SpeedButton6->click();
+        QCOMPARE(pageNumber(), 4);
+        m_preview->SpeedButton4->click();
+        QCOMPARE(pageNumber(), 3);
+        m_preview->SpeedButton3->click();
+        QCOMPARE(pageNumber(), 1);
+        key(Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(pageNumber(), 4);
+        m_preview->ppViewer1->gotoPage(2);
+        QCOMPARE(pageNumber(), 2);
+        m_preview->NumEdit1->selectAll();
+        QTest::keyClicks(m_preview->NumEdit1, QStringLiteral("3"));
+        key(Qt::Key_Return);
+        QCOMPARE(m_preview->ppViewer1->currentPage(), 3);
+        QCOMPARE(m_preview->L_Status->text(), m_preview->ppViewer1->statusText());
+    });
+}
+
+void PreviewTest::escapeCloses()
+{
+    bool closed = false;
+    QTimer::singleShot(0, this, [&] {
+        QVERIFY(QTest::qWaitForWindowActive(m_preview));
+        QTest::keyClick(m_preview->NumEdit1, Qt::Key_Escape);
+        closed = !m_preview->isVisible();
+        if (!closed)
+            m_preview->close();
+    });
+    m_preview->Execute(m_report);
+    QVERIFY(closed);
+}
+
+QTEST_MAIN(PreviewTest)
+#include "tst_preview.moc"

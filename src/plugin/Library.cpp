@@ -9,12 +9,23 @@
 #include "TDataModule_Library.h"
 #include "TF_ConsultaEntradaProducaoDesossa.h"
 #include "TF_Erro.h"
+#include "TF_PesquisaGlobal5.h"
+#include "TF_PesquisaGlobal5Report.h"
 
 #include <QMessageBox>
 
 namespace {
 
 bool started = false;
+
+// The variable is cleared before the object goes, so nothing reaches a half-freed instance.
+template <class Instance>
+void release(Instance *&variable)
+{
+    Instance *object = variable;
+    variable = nullptr;
+    Application::instance().release(object);
+}
 
 } // namespace
 
@@ -24,6 +35,10 @@ void Library::startUp()
         return;
     started = true;
     Application &app = Application::instance();
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
+    app.adopt(F_PesquisaGlobal5);
+    F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report;
+    app.adopt(F_PesquisaGlobal5Report);
     F_Erro = new TF_Erro;
     app.adopt(F_Erro);
     try {
@@ -92,17 +107,16 @@ void Library::exit()
 {
     Application &app = Application::instance();
     // Screens left open without waiting go first: they lean on the instances below.
-    const QList<QObject *> instances{F_Erro, DataModule_Library};
+    const QList<QObject *> instances{F_PesquisaGlobal5, F_PesquisaGlobal5Report, F_Erro,
+                                     DataModule_Library};
     for (QObject *object : app.owned()) {
         if (!instances.contains(object))
             app.release(object);
     }
-    TF_Erro *error = F_Erro;
-    F_Erro = nullptr;
-    app.release(error);
-    TDataModule_Library *module = DataModule_Library;
-    DataModule_Library = nullptr;
-    app.release(module);
+    release(F_PesquisaGlobal5);
+    release(F_PesquisaGlobal5Report);
+    release(F_Erro);
+    release(DataModule_Library);
     app.setExceptionHandler(nullptr);
     Localizer::instance().clear();
     started = false;

@@ -6,6 +6,8 @@
 #include "TDataModule_Library.h"
 #include "TF_ConsultaEntradaProducaoDesossa.h"
 #include "TF_Erro.h"
+#include "TF_PesquisaGlobal5.h"
+#include "TF_PesquisaGlobal5Report.h"
 #include "TestPlant.h"
 
 #include <QApplication>
@@ -236,13 +238,18 @@ void LibraryTest::exitFreesInOrder()
     auto watch = [&freed](QObject *object, const QString &name) {
         QObject::connect(object, &QObject::destroyed, [&freed, name] { freed << name; });
     };
+    watch(F_PesquisaGlobal5, QStringLiteral("F_PesquisaGlobal5"));
+    watch(F_PesquisaGlobal5Report, QStringLiteral("F_PesquisaGlobal5Report"));
     watch(F_Erro, QStringLiteral("F_Erro"));
     watch(DataModule_Library, QStringLiteral("DataModule_Library"));
     Library::openScreen(false, [] { return QDateTime::currentDateTime(); });
     watch(F_ConsultaEntradaProducaoDesossa, QStringLiteral("screen"));
     Library::exit();
-    QCOMPARE(freed, (QStringList{QStringLiteral("screen"), QStringLiteral("F_Erro"),
-                                 QStringLiteral("DataModule_Library")}));
+    QCOMPARE(freed, (QStringList{QStringLiteral("screen"), QStringLiteral("F_PesquisaGlobal5"),
+                                 QStringLiteral("F_PesquisaGlobal5Report"),
+                                 QStringLiteral("F_Erro"), QStringLiteral("DataModule_Library")}));
+    QVERIFY(!F_PesquisaGlobal5);
+    QVERIFY(!F_PesquisaGlobal5Report);
     QVERIFY(!F_Erro);
     QVERIFY(!DataModule_Library);
     QVERIFY(m_plant->connection().isOpen());

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+// Answers a modal dialog from inside its loop. Pending answers and the watchdog die with the
+// driver, so nothing spills into the next case; the watchdog rejects whatever is still open
+// after a few seconds, so a broken case fails instead of hanging the suite.
+class ModalDriver final : public QObject
+{
+public:
+    ModalDriver()
+    {
+        m_watchdog.setSingleShot(true);
+        connect(&m_watchdog, &QTimer::timeout, this, [this] {
+            m_timedOut = true;
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (auto *dialog = qobject_cast<QDialog *>(window); dialog && dialog->isVisible())
+                    dialog->reject();
+            }
+        });
+        m_watchdog.start(10000);
+    }
+
+    bool timedOut() const { return m_timedOut; }
+
+    // `answer` runs once the loop runs, with the active modal window shown and active.
+    void answer(std::function<void()> answer)
+    {
+        QTimer::singleShot(0, this, [answer = std::move(answer)] {
+            QWidget *modal = QApplication::activeModalWidget();
+            QVERIFY(modal);
+            QVERIFY(QTest::qWaitForWindowActive(modal));
+            answer();
+        });
+    }
+
+private:
+    QTimer m_watchdog;
+    bool m_timedOut = false;
+};

@@ -1,0 +1,255 @@
+// The single-choice search dialog, opened as a screen opens it and answered as a user would.
+#include "DataGrid.h"
+#include "DialogSession.h"
+#include "ModalDriver.h"
+#include "Query.h"
+#include "TF_PesquisaGlobal5.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSqlQuery>
+#include <QToolButton>
+
+namespace {
+
+// The demo plant's families 10 to 50 and, added here, 60 with a quote in its name and no yield.
+const QString familias = QStringLiteral(
+    "SELECT codigo_familia, descricao, rendimento_total FROM korax_pcp.familia");
+
+enum Field { Codigo = 1, Descricao, Rendimento };
+enum Operator { Iniciado = 1, Finalizado, Contendo, Igual };
+
+} // namespace
+
+class PesquisaGlobal5Test : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+    void searchKeepsTheMatchingRows_data();
+    void searchKeepsTheMatchingRows();
+    void noChoiceGivesNull_data();
+    void noChoiceGivesNull();
+    void filterAndOrderingSurviveEachOther();
+    void rowIdIsHiddenButCounted();
+
+private:
+    // The family codes of the grid's rows, in their order.
+    QList<int> codes() const;
+    int familyCount() const;
+    void search(const QString &text);
+
+    std::unique_ptr<DialogSession> m_session;
+    TF_PesquisaGlobal5 *m_dialog = nullptr;
+};
+
+void PesquisaGlobal5Test::initTestCase()
+{
+    m_session = std::make_unique<DialogSession>();
+    m_session->plant.run(QStringLiteral("INSERT INTO korax_pcp.familia VALUES "
+                                        "(6, 60, 'Ponta D''Agulha', NULL, 1)"));
+    m_dialog = new TF_PesquisaGlobal5;
+}
+
+void PesquisaGlobal5Test::cleanupTestCase()
+{
+    delete m_dialog;
+    m_session.reset();
+}
+
+void PesquisaGlobal5Test::cleanup()
+{
+    QCOMPARE(m_session->errors, QStringList());
+}
+
+QList<int> PesquisaGlobal5Test::codes() const
+{
+    QList<int> found;
+    const DataGrid *grid = m_dialog->DBGrid1;
+    const QAbstractItemModel *rows = grid->model();
+    for (int row = 0; row < rows->rowCount(); ++row)
+        found.append(grid->value(row, QStringLiteral("CODIGO_FAMILIA")).toInt());
+    return found;
+}
+
+int PesquisaGlobal5Test::familyCount() const
+{
+    QSqlQuery count(m_session->plant.connection());
+    return count.exec(QStringLiteral("SELECT COUNT(*) FROM korax_pcp.familia")) && count.next()
+        ? count.value(0).toInt()
+        : -1;
+}
+
+void PesquisaGlobal5Test::search(const QString &text)
+{
+    m_dialog->Word_Search->setFocus();
+    m_dialog->Word_Search->setText(text);
+    QTest::keyClick(m_dialog->Word_Search, Qt::Key_Return);
+}
+
+void PesquisaGlobal5Test::searchKeepsTheMatchingRows_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("op");
+    QTest::addColumn<QString>("caseMode");
+    QTest::addColumn<QString>("typed");
+    // A single row closes the dialog with its code; otherwise the rows left, and null.
+    QTest::addColumn<QVariant>("result");
+    QTest::addColumn<QList<int>>("rows");
+
+    const QString upper = QStringLiteral("RadioMaiuscula");
+    const QVariant null;
+    QTest::newRow("one match closes at once")
+        << int(Descricao) << int(Iniciado) << upper << "tras" << QVariant(20.0) << QList<int>{};
+    QTest::newRow("empty text with Contendo keeps every non-null row")
+        << int(Rendimento) << int(Contendo) << upper << "" << null
+        << QList<int>{10, 20, 30, 40, 50};
+    QTest::newRow("small accented letters stay small in Maiúsculas")
+        << int(Descricao) << int(Contendo) << upper << "miúdos" << null << QList<int>{};
+    QTest::newRow("Idêntico takes the accents as typed")
+        << int(Descricao) << int(Contendo) << QStringLiteral("RadioIdentico") << "Miúdos"
+        << QVariant(30.0) << QList<int>{};
+    QTest::newRow("a typed quote is data")
+        << int(Descricao) << int(Contendo) << upper << "d'ag" << QVariant(60.0) << QList<int>{};
+    QTest::newRow("percent keeps its LIKE meaning")
+        << int(Descricao) << int(Iniciado) << upper << "%os" << null << QList<int>{30, 50};
+    QTest::newRow("underscore matches one character")
+        << int(Descricao) << int(Iniciado) << upper << "_iant" << QVariant(10.0) << QList<int>{};
+    QTest::newRow("a typed statement is data")
+        << int(Descricao) << int(Contendo) << upper << "'; DELETE FROM korax_pcp.familia; --"
+        << null << QList<int>{};
+    QTest::newRow("= compares the text")
+        << int(Codigo) << int(Igual) << upper << " 30 " << QVariant(30.0) << QList<int>{};
+}
+
+void PesquisaGlobal5Test::searchKeepsTheMatchingRows()
+{
+    QFETCH(int, field);
+    QFETCH(int, op);
+    QFETCH(QString, caseMode);
+    QFETCH(QString, typed);
+    QFETCH(QVariant, result);
+    QFETCH(QList<int>, rows);
+
+    ModalDriver driver;
+    QList<int> left;
+    driver.answer([&] {
+        m_dialog->findChild<QRadioButton *>(caseMode)->setChecked(true);
+        search(typed);
+        if (!m_dialog->isVisible())
+            return;
+        left = codes();
+        QTest::keyClick(m_dialog->DBGrid1, Qt::Key_Escape);
+    });
+    const QVariant chosen = m_dialog->Open(familias, Codigo, field, op, pgWordSearch, QString());
+    QVERIFY(!driver.timedOut());
+    QCOMPARE(chosen, result);
+    QCOMPARE(left, rows);
+    if (!typed.trimmed().isEmpty())
+        QVERIFY(!m_dialog->Query->statement().contains(typed.trimmed(), Qt::CaseInsensitive));
+    QCOMPARE(familyCount(), 6);
+}
+
+void PesquisaGlobal5Test::noChoiceGivesNull_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancela") << "Cancela";
+    QTest::newRow("Esc") << "Esc";
+    QTest::newRow("close box") << "close box";
+    QTest::newRow("OK on an empty grid") << "OK on an empty grid";
+}
+
+void PesquisaGlobal5Test::noChoiceGivesNull()
+{
+    QFETCH(QString, how);
+    ModalDriver driver;
+    driver.answer([&] {
+        if (how == QLatin1String("Cancela")) {
+            QTest::mouseClick(m_dialog->B_Cancela, Qt::LeftButton);
+        } else if (how == QLatin1String("Esc")) {
+            QTest::keyClick(m_dialog->Word_Search, Qt::Key_Escape);
+        } else if (how == QLatin1String("close box")) {
+            m_dialog->close();
+        } else {
+            search(QStringLiteral("nenhuma família"));
+            QCOMPARE(m_dialog->DBGrid1->model()->rowCount(), 0);
+            QTest::mouseClick(m_dialog->B_OK, Qt::LeftButton);
+        }
+    });
+    const QVariant chosen = m_dialog->Open(familias, Codigo, Descricao, Contendo, pgWordSearch,
+                                           QString());
+    QVERIFY(!driver.timedOut());
+    QVERIFY(!m_dialog->isVisible());
+    QVERIFY(chosen.isNull());
+}
+
+void PesquisaGlobal5Test::filterAndOrderingSurviveEachOther()
+{
+    ModalDriver driver;
+    QList<QList<int>> seen;
+    QStringList statement;
+    driver.answer([&] {
+        m_dialog->RadioMaiuscula->setChecked(true);
+        seen.append(codes());
+        search(QStringLiteral("a"));
+        seen.append(codes());
+        search(QStringLiteral("e"));
+        seen.append(codes());
+        QHeaderView *titles = m_dialog->DBGrid1->horizontalHeader();
+        QTest::mouseClick(titles->viewport(), Qt::LeftButton, {},
+                          QPoint(titles->sectionViewportPosition(0) + 5, titles->height() / 2));
+        seen.append(codes());
+        search(QStringLiteral("t"));
+        seen.append(codes());
+        statement = m_dialog->Query->sql();
+        QTest::keyClick(m_dialog->DBGrid1, Qt::Key_Escape);
+    });
+    m_dialog->Open(familias, Codigo, Descricao, Contendo, pgWordSearch,
+                   QStringLiteral(" DESCRICAO "));
+    QVERIFY(!driver.timedOut());
+    QCOMPARE(seen, (QList<QList<int>>{{40, 10, 30, 60, 50, 20}, // by name
+                                      {40, 10, 60, 20},         // with an A
+                                      {40, 10, 20},             // with an E instead
+                                      {10, 20, 40},             // by code, still with an E
+                                      {10, 20, 40, 50, 60}}));  // with a T, still by code
+    // One filter line; the typed text is only the parameter's value.
+    QCOMPARE(statement,
+             (QStringList{QStringLiteral("SELECT * FROM ("), familias, QStringLiteral(")"),
+                          QStringLiteral("/* Clausula WHERE */"),
+                          QStringLiteral("WHERE Upper(\"DESCRICAO\") LIKE :VALOR_PESQUISA"),
+                          QStringLiteral("/* Clausula ORDER BY */"),
+                          QStringLiteral("ORDER BY \"CODIGO_FAMILIA\"")}));
+}
+
+void PesquisaGlobal5Test::rowIdIsHiddenButCounted()
+{
+    ModalDriver driver;
+    QStringList fields;
+    QString offered;
+    bool rowIdShown = true;
+    driver.answer([&] {
+        for (int i = 0; i < m_dialog->ComboBox1->count(); ++i)
+            fields.append(m_dialog->ComboBox1->itemText(i));
+        offered = m_dialog->ComboBox1->currentText();
+        rowIdShown = m_dialog->DBGrid1->isColumnVisible(0);
+        m_dialog->DBGrid1->setFocusedRow(2);
+        m_dialog->DBGrid1->setFocus();
+        QTest::keyClick(m_dialog->DBGrid1, Qt::Key_Return); // Enter confirms from the grid too
+    });
+    const QVariant chosen = m_dialog->Open(
+        QStringLiteral("SELECT f.ROWID, f.codigo_familia, f.descricao FROM korax_pcp.familia f"),
+        2, 2, Iniciado, pgWordSearch, QString());
+    QVERIFY(!driver.timedOut());
+    QCOMPARE(fields, (QStringList{QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("DESCRICAO")}));
+    QCOMPARE(offered, QStringLiteral("CODIGO_FAMILIA"));
+    QVERIFY(!rowIdShown);
+    QCOMPARE(chosen, QVariant(30.0));
+}
+
+QTEST_MAIN(PesquisaGlobal5Test)
+#include "tst_pesquisaglobal5.moc"

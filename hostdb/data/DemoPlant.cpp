@@ -373,12 +373,17 @@ void writeIncompleteTables(Demo &demo, const LineDay &front)
     w.carcassWeighing(carcassWeighingOf(demo, noLineOrder, backPlan,
                                         PlantWriter::moment(demo.today, at(9, 30)), demo.user));
 
-    // The period ends 0.9999 of a day after midnight (23:59:51): one weighing falls inside,
-    // one outside.
+    // The last seconds of the day: the entry tab counts both, as it counts the period to
+    // 0.99999 of the last day; a bound of 0.9999 (23:59:51) would drop the first.
     for (int second : {at(23, 59, 55), at(23, 59, 50)}) {
         w.carcassWeighing(carcassWeighingOf(demo, front.order, frontPlan,
                                             PlantWriter::moment(demo.today, second), demo.user));
     }
+    // A weighing on a site LOCAL_PRODUCAO does not know.
+    PlantWriter::CarcassWeighing unknownSite = carcassWeighingOf(
+        demo, front.order, frontPlan, PlantWriter::moment(demo.today, at(9, 45)), demo.user);
+    unknownSite.site = UnknownSite;
+    w.carcassWeighing(unknownSite);
 }
 
 // A reprocess lot of line 1: made from an earlier lot, or under a production order.

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -91,6 +92,17 @@ QStringList splitStatements(const QString &script)
     return statements;
 }
 
+// The plan's steps (id, parent, unused, detail), each indented under its parent.
+void printPlan(QSqlQuery &query, QTextStream &out)
+{
+    QHash<int, int> depth;
+    while (query.next()) {
+        const int level = depth.value(query.value(1).toInt(), -1) + 1;
+        depth.insert(query.value(0).toInt(), level);
+        out << QString(2 * level, QLatin1Char(' ')) << query.value(3).toString() << '\n';
+    }
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -111,6 +123,9 @@ int main(int argc, char *argv[])
                       QStringLiteral("bind NAME (TYPE: number, integer, date dd/mm/yyyy[ hh:mm:ss], "
                                      "text)"),
                       QStringLiteral("NAME:TYPE=VALUE")});
+    parser.addOption({QStringLiteral("plan"),
+                      QStringLiteral("print the engine's query plan of each statement instead of "
+                                     "running it")});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -153,9 +168,11 @@ int main(int argc, char *argv[])
         return 1;
     }
     QTextStream out(stdout);
+    const bool plan = parser.isSet(QStringLiteral("plan"));
     for (const QString &statement : statements) {
         QSqlQuery query(db);
-        if (!query.prepare(statement)) {
+        // The driver passes the engine's own EXPLAIN through with the translated statement.
+        if (!query.prepare(plan ? QStringLiteral("EXPLAIN QUERY PLAN ") + statement : statement)) {
             err << query.lastError().databaseText() << '\n';
             return 1;
         }
@@ -167,6 +184,10 @@ int main(int argc, char *argv[])
         }
         if (!query.isSelect()) {
             err << query.numRowsAffected() << " row(s) affected\n";
+            continue;
+        }
+        if (plan) {
+            printPlan(query, out);
             continue;
         }
         const QSqlRecord record = query.record();

@@ -341,17 +341,23 @@ void TestHostSchema::demoPlantRows_data()
     QTest::newRow("carcass weighings today")
         << QByteArray("SELECT COUNT(*) FROM PESAGEM_DESOSSA "
                       "WHERE DATA_MOVIMENTO >= ?1 AND DATA_MOVIMENTO < ?1 + 1")
-        << qint64(35);
-    QTest::newRow("carcass weighings up to 0.9999 of today")
+        << qint64(36);
+    QTest::newRow("carcass weighings up to 0.9999 of today: one in the last nine seconds")
         << QByteArray("SELECT COUNT(*) FROM PESAGEM_DESOSSA "
                       "WHERE DATA_MOVIMENTO BETWEEN ?1 AND ?1 + 0.9999")
-        << qint64(34);
+        << qint64(35);
     QTest::newRow("carcass weighings by the user today")
         << QByteArray("SELECT COUNT(*) FROM PESAGEM_DESOSSA WHERE USUARIO = 'DEMO' "
                       "AND DATA_MOVIMENTO >= ?1 AND DATA_MOVIMENTO < ?1 + 1")
-        << qint64(14);
+        << qint64(15);
     QTest::newRow("carcass weighings in all")
-        << QByteArray("SELECT COUNT(*) FROM PESAGEM_DESOSSA") << qint64(9 * 30 + 5);
+        << QByteArray("SELECT COUNT(*) FROM PESAGEM_DESOSSA") << qint64(9 * 30 + 6);
+    QTest::newRow("carcass weighings today on a site without a row")
+        << QByteArray("SELECT COUNT(*) FROM PESAGEM_DESOSSA P WHERE DATA_MOVIMENTO >= ?1 "
+                      "AND NOT EXISTS (SELECT 1 FROM LOCAL_PRODUCAO L "
+                      "WHERE L.ID_LOCAL_PRODUCAO = P.ID_LOCAL_PRODUCAO) "
+                      "AND P.ID_LOCAL_PRODUCAO IS NOT NULL")
+        << qint64(1);
     QTest::newRow("product weighings today")
         << QByteArray("SELECT COUNT(*) FROM PESAGEM_PRODUTO "
                       "WHERE DATA_MOVIMENTO >= ?1 AND DATA_MOVIMENTO < ?1 + 1")

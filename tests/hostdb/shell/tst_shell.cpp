@@ -44,6 +44,9 @@ void ShellTest::runs_data()
     QTest::newRow("user and two statements")
         << "select user u from dual\n/\nselect 1 um from dual" << QStringList{"--user", "maria"} << 0
         << "U\nMARIA\nUM\n1\n";
+    QTest::newRow("the plan of the translated statement, steps under their parent")
+        << "select d.dummy from dual d where d.dummy in (select x.dummy from korax.dual x)"
+        << QStringList{"--plan"} << 0 << "SCAN D\nLIST SUBQUERY 1\n  SCAN X\n";
     QTest::newRow("engine error") << "select * from no_such_table" << QStringList{} << 1 << "";
     QTest::newRow("bad parameter type") << "select 1 from dual" << QStringList{"--param", "x:money=1"}
                                         << 2 << "";

@@ -19,6 +19,11 @@ public:
 
 Q_SIGNALS:
     void dateChanged(const QDate &date);
+    // The user left the edit for another control (not for another window or the calendar).
+    void exited();
+
+protected:
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     QCalendarWidget *m_calendar = nullptr;

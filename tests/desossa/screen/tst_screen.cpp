@@ -1,0 +1,326 @@
+// The deboning screen driven as a user would, on the demo plant.
+#include "Abort.h"
+#include "Application.h"
+#include "DataGrid.h"
+#include "Database.h"
+#include "DateEdit.h"
+#include "LookupCombo.h"
+#include "PageControl.h"
+#include "Query.h"
+#include "RadioGroup.h"
+#include "TF_ConsultaEntradaProducaoDesossa.h"
+#include "TNumEdit.h"
+#include "TestPlant.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QSqlQuery>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+class ScreenTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void showSequence();
+    void companyChangeResetsTheLineWithoutSearching();
+    void siteChoiceSearches();
+    void familyLabel_data();
+    void familyLabel();
+    void syntheticWithTheBoxCheckedSearchesTwice();
+    void endDateBeforeStart();
+    void periodMessages_data();
+    void periodMessages();
+    void tabChangesSearch();
+    void focusedProductFoundAgain_data();
+    void focusedProductFoundAgain();
+    void analyticGroupsSyntheticIsFlat();
+    void orderNumber();
+
+private:
+    // Answers the next message box with OK and returns its text (empty when none came).
+    QString answerMessage(const std::function<void()> &action);
+    int listTableRows(QVariant *value = nullptr);
+
+    std::unique_ptr<TestPlant> m_plant;
+    std::unique_ptr<Database> m_database;
+    TF_ConsultaEntradaProducaoDesossa *m_screen = nullptr;
+};
+
+void ScreenTest::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    m_plant = std::make_unique<TestPlant>();
+    m_plant->run(QStringLiteral("BEGIN KORAX.PKG_KORAX.SET_EMPRESA(1); END;"));
+    m_database = std::make_unique<Database>();
+    m_database->setAliasName(QStringLiteral("Data_Base"));
+    m_database->setHandle(&m_plant->connection());
+    // Failures must not pass unseen: any escaping a handler fails the test.
+    Application::instance().setExceptionHandler([](QObject *, const std::exception &e) {
+        QFAIL(e.what());
+    });
+}
+
+void ScreenTest::init()
+{
+    m_screen = new TF_ConsultaEntradaProducaoDesossa;
+    m_screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_screen));
+}
+
+void ScreenTest::cleanup()
+{
+    delete m_screen;
+}
+
+QString ScreenTest::answerMessage(const std::function<void()> &action)
+{
+    QString text;
+    QTimer::singleShot(0, this, [&text] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            text = box->text();
+            box->accept();
+        }
+    });
+    action();
+    return text;
+}
+
+int ScreenTest::listTableRows(QVariant *value)
+{
+    QSqlQuery rows(m_plant->connection());
+    rows.exec(QStringLiteral("SELECT CARACTER FROM korax.clausula_in WHERE chave = 0"));
+    int count = 0;
+    while (rows.next()) {
+        ++count;
+        if (value)
+            *value = rows.value(0);
+    }
+    return count;
+}
+
+void ScreenTest::showSequence()
+{
+    QCOMPARE(m_screen->dtDataInicial->date(), QDate::currentDate());
+    QCOMPARE(m_screen->dtDataFinal->date(), QDate::currentDate());
+    QCOMPARE(m_screen->DBLookupComboBox2->keyValue().toInt(), 1);
+    QCOMPARE(m_screen->DBLookupComboBox1->currentText(), QStringLiteral("<Todas>"));
+    QCOMPARE(m_screen->dbLookLocalP->currentText(), QStringLiteral("<0> < Todos >"));
+    QCOMPARE(m_screen->cxRadioGroup1->itemIndex(), 1);
+    QVERIFY(!m_screen->cbEntradaAnaliticaPeso->isChecked());
+    QVERIFY(m_screen->cbEntradaAnaliticaPeso->isEnabled());
+    QCOMPARE(m_screen->Label8->text(), QStringLiteral("<Todas>"));
+    // Company 1 records production per site.
+    QVERIFY(m_screen->UsandoLocalProducao);
+    QVERIFY(m_screen->dbLookLocalP->isEnabled());
+    QCOMPARE(m_screen->Panel2->height(), 159);
+    QCOMPARE(m_screen->pgCtrl->currentIndex(), 0);
+    QVERIFY(m_screen->Q_Entrada->isActive());
+    QVERIFY(m_screen->Q_Entrada_Impressao->isActive());
+    QVERIFY(m_screen->Q_Entrada->recordCount() > 0);
+    QVERIFY(m_screen->b_imprime->isEnabled());
+    QVERIFY(!m_screen->Q_Producao->isActive());
+}
+
+void ScreenTest::companyChangeResetsTheLineWithoutSearching()
+{
+    m_screen->DBLookupComboBox1->setCurrentIndex(1);
+    Q_EMIT m_screen->DBLookupComboBox1->activated(1);
+    QSignalSpy searched(m_screen->Q_Entrada, &Query::opened);
+    const int company2 = m_screen->DBLookupComboBox2->findText(QStringLiteral("02"), Qt::MatchContains);
+    m_screen->DBLookupComboBox2->setCurrentIndex(company2);
+    Q_EMIT m_screen->DBLookupComboBox2->activated(company2);
+    QCOMPARE(m_screen->DBLookupComboBox1->currentText(), QStringLiteral("<Todas>"));
+    QCOMPARE(m_screen->Q_Linha->fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).asInteger(), 0);
+    QCOMPARE(searched.count(), 0);
+    QCOMPARE(m_screen->Panel2->height(), 159); // decided once, at show
+}
+
+void ScreenTest::siteChoiceSearches()
+{
+    QSignalSpy searched(m_screen->Q_Entrada, &Query::opened);
+    m_screen->dbLookLocalP->setCurrentIndex(1);
+    Q_EMIT m_screen->dbLookLocalP->activated(1);
+    QCOMPARE(searched.count(), 1);
+    QCOMPARE(m_screen->Q_Entrada->param(QStringLiteral("id_local_producao")).toInt(),
+             m_screen->dbLookLocalP->keyValue().toInt());
+}
+
+void ScreenTest::familyLabel_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<double>("filter");
+    QTest::newRow("zero") << "0" << "<Todas>" << 0.0;
+    QTest::newRow("negative") << "-5" << "<Todas>" << -5.0;
+    QTest::newRow("unknown") << "999" << "" << 999.0;
+}
+
+void ScreenTest::familyLabel()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, label);
+    QFETCH(double, filter);
+    QSignalSpy searched(m_screen->Q_Entrada, &Query::opened);
+    m_screen->NumEdit2->setFocus();
+    m_screen->NumEdit2->selectAll();
+    QTest::keyClicks(m_screen->NumEdit2, typed);
+    m_screen->dtDataInicial->setFocus();
+    QCOMPARE(m_screen->Label8->text(), label);
+    QCOMPARE(searched.count(), 0);
+    m_screen->B_Localiza->click();
+    QCOMPARE(m_screen->Q_Entrada->param(QStringLiteral("CODIGO_FAMILIA")).toDouble(), filter);
+    if (filter != 0)
+        QCOMPARE(m_screen->Q_Entrada->recordCount(), 0);
+}
+
+void ScreenTest::syntheticWithTheBoxCheckedSearchesTwice()
+{
+    QTest::mouseClick(m_screen->cxRadioGroup1->findChild<QWidget *>(QStringLiteral("Item0")), Qt::LeftButton);
+    QVERIFY(m_screen->cbEntradaAnaliticaPeso->isEnabled());
+    m_screen->cbEntradaAnaliticaPeso->click();
+    QVERIFY(m_screen->cbEntradaAnaliticaPeso->isChecked());
+    QSignalSpy searched(m_screen->Q_Entrada, &Query::opened);
+    QTest::mouseClick(m_screen->cxRadioGroup1->findChild<QWidget *>(QStringLiteral("Item1")), Qt::LeftButton);
+    QCOMPARE(searched.count(), 2);
+    QVERIFY(!m_screen->cbEntradaAnaliticaPeso->isChecked());
+    QVERIFY(!m_screen->cbEntradaAnaliticaPeso->isEnabled());
+}
+
+void ScreenTest::endDateBeforeStart()
+{
+    QSignalSpy searched(m_screen->Q_Entrada, &Query::opened);
+    m_screen->dtDataFinal->setDate(QDate::currentDate().addDays(-1));
+    m_screen->dtDataFinal->setFocus();
+    const QString message = answerMessage([this] { m_screen->NumEdit2->setFocus(); });
+    QCOMPARE(message, QStringLiteral("Preencha corretamente as datas!"));
+    QCOMPARE(m_screen->focusWidget(), m_screen->dtDataInicial);
+    QCOMPARE(searched.count(), 0);
+}
+
+void ScreenTest::periodMessages_data()
+{
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QDate>("end");
+    QTest::addColumn<QString>("message");
+    const QDate today = QDate::currentDate();
+    QTest::newRow("an emptied edit") << QDate() << today << "Data inicial e/ou final inválida !";
+    QTest::newRow("end before start") << today << today.addDays(-1)
+                                      << "Data inicial não pode ser maior que a final !";
+    QTest::newRow("equal dates") << today << today << "";
+}
+
+void ScreenTest::periodMessages()
+{
+    QFETCH(QDate, start);
+    QFETCH(QDate, end);
+    QFETCH(QString, message);
+    m_screen->dtDataInicial->setDate(start);
+    m_screen->dtDataFinal->setDate(end);
+    QSignalSpy searched(m_screen->Q_Entrada, &Query::opened);
+    QCOMPARE(answerMessage([this] { m_screen->B_Localiza->click(); }), message);
+    QCOMPARE(searched.count(), message.isEmpty() ? 1 : 0);
+    if (!message.isEmpty())
+        QCOMPARE(m_screen->focusWidget(), m_screen->dtDataInicial);
+}
+
+void ScreenTest::tabChangesSearch()
+{
+    m_screen->pgCtrl->setCurrentIndex(1);
+    QVERIFY(m_screen->Q_Producao->isActive());
+    QVERIFY(m_screen->Q_Producao_Impressao->isActive());
+    m_screen->pgCtrl->setCurrentIndex(3);
+    QVERIFY(m_screen->qryReimpressao->isActive());
+    QVERIFY(!m_screen->Q_Reprocesso->isActive());
+    QSignalSpy entry(m_screen->Q_Entrada, &Query::opened);
+    m_screen->pgCtrl->setCurrentIndex(4);
+    QVERIFY(!m_screen->b_imprime->isEnabled());
+    QVERIFY(!m_screen->Q_ItensProduzidos->isActive());
+    QCOMPARE(entry.count(), 0);
+    for (DataGrid *grid : m_screen->dateGrids())
+        QVERIFY(!grid->isColumnVisible(grid->columnOf(QStringLiteral("DATA"))));
+}
+
+void ScreenTest::focusedProductFoundAgain_data()
+{
+    QTest::addColumn<int>("focused"); // row of the grid focused before the search; -1 none
+    QTest::addColumn<bool>("keepsIt");
+    QTest::newRow("present") << 2 << true;
+    QTest::newRow("none") << -1 << false;
+}
+
+void ScreenTest::focusedProductFoundAgain()
+{
+    QFETCH(int, focused);
+    QFETCH(bool, keepsIt);
+    m_screen->pgCtrl->setCurrentIndex(1);
+    DataGrid *grid = m_screen->cxGrid2DBTableView1;
+    QVERIFY(m_screen->Q_Producao->recordCount() > 2);
+    grid->clearSelection();
+    QString product;
+    if (focused >= 0) {
+        grid->selectRow(focused);
+        grid->setFocusedRow(focused);
+        product = grid->value(focused, QStringLiteral("CODIGO_PRODUTO")).toString();
+    }
+    m_screen->B_Localiza->click();
+    QVariant listed;
+    QCOMPARE(listTableRows(&listed), focused >= 0 ? 1 : 0);
+    if (focused >= 0)
+        QCOMPARE(listed.toString(), product);
+    const QString current = m_screen->Q_Producao->fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString();
+    if (keepsIt) {
+        QCOMPARE(current, product);
+        QCOMPARE(m_screen->Q_Producao_Impressao->fieldByName(QStringLiteral("CODIGO_PRODUTO")).asString(), product);
+    } else {
+        QCOMPARE(m_screen->Q_Producao->recNo(), 0);
+    }
+}
+
+void ScreenTest::analyticGroupsSyntheticIsFlat()
+{
+    QTest::mouseClick(m_screen->cxRadioGroup1->findChild<QWidget *>(QStringLiteral("Item0")), Qt::LeftButton);
+    for (DataGrid *grid : m_screen->dateGrids()) {
+        QCOMPARE(grid->groupColumn(), grid->columnOf(QStringLiteral("DATA")));
+        for (int g = 0; g < grid->groupCount(); ++g)
+            QVERIFY(grid->isGroupExpanded(g));
+    }
+    QVERIFY(m_screen->cxGrid1DBBandedTableView1->groupCount() > 0);
+    QTest::mouseClick(m_screen->cxRadioGroup1->findChild<QWidget *>(QStringLiteral("Item1")), Qt::LeftButton);
+    for (DataGrid *grid : m_screen->dateGrids())
+        QCOMPARE(grid->groupColumn(), -1);
+}
+
+void ScreenTest::orderNumber()
+{
+    m_screen->pgCtrl->setCurrentIndex(4);
+    auto typeOrder = [this](const QString &number) {
+        m_screen->NumEdit1->setFocus();
+        m_screen->NumEdit1->selectAll();
+        QTest::keyClicks(m_screen->NumEdit1, number);
+        QTest::keyClick(m_screen->NumEdit1, Qt::Key_Return); // moves on, so the order loads
+    };
+    typeOrder(QStringLiteral("41"));
+    QVERIFY(m_screen->Q_ItensProduzidos->isActive());
+    QVERIFY(m_screen->Q_ItensProduzidos->recordCount() > 0);
+    QVERIFY(m_screen->Label3->text() != QLatin1String("<Nenhuma>"));
+
+    QSignalSpy reloaded(m_screen->Q_ItensProduzidos, &Query::opened);
+    typeOrder(QStringLiteral("41"));
+    QCOMPARE(reloaded.count(), 0);
+
+    typeOrder(QStringLiteral("999999"));
+    QCOMPARE(m_screen->Label3->text(), QStringLiteral("<Nenhuma>"));
+    QVERIFY(!m_screen->Q_ItensProduzidos->isActive());
+}
+
+QTEST_MAIN(ScreenTest)
+#include "tst_screen.moc"

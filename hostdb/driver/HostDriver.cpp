@@ -115,34 +115,29 @@ bool HostDriver::runPlain(const char *sql)
     return m_session && sqlite3_exec(m_session->db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-bool HostDriver::beginTransaction()
+bool HostDriver::runTransactionStatement(const char *sql, const QString &failure)
 {
-    if (runPlain("BEGIN"))
+    if (runPlain(sql))
         return true;
-    setLastError(QSqlError(QStringLiteral("Unable to begin transaction"),
+    setLastError(QSqlError(failure,
                            ErrorText::fromEngine(QString::fromUtf8(sqlite3_errmsg(m_session->db))),
                            QSqlError::TransactionError));
     return false;
+}
+
+bool HostDriver::beginTransaction()
+{
+    return runTransactionStatement("BEGIN", QStringLiteral("Unable to begin transaction"));
 }
 
 bool HostDriver::commitTransaction()
 {
-    if (runPlain("COMMIT"))
-        return true;
-    setLastError(QSqlError(QStringLiteral("Unable to commit transaction"),
-                           ErrorText::fromEngine(QString::fromUtf8(sqlite3_errmsg(m_session->db))),
-                           QSqlError::TransactionError));
-    return false;
+    return runTransactionStatement("COMMIT", QStringLiteral("Unable to commit transaction"));
 }
 
 bool HostDriver::rollbackTransaction()
 {
-    if (runPlain("ROLLBACK"))
-        return true;
-    setLastError(QSqlError(QStringLiteral("Unable to roll back transaction"),
-                           ErrorText::fromEngine(QString::fromUtf8(sqlite3_errmsg(m_session->db))),
-                           QSqlError::TransactionError));
-    return false;
+    return runTransactionStatement("ROLLBACK", QStringLiteral("Unable to roll back transaction"));
 }
 
 QStringList HostDriver::tables(QSql::TableType type) const

@@ -39,6 +39,7 @@ public:
 
 private:
     bool runPlain(const char *sql);
+    bool runTransactionStatement(const char *sql, const QString &failure);
 
     std::unique_ptr<SessionState> m_session;
 };

@@ -342,11 +342,7 @@ void TF_ConsultaEntradaProducaoDesossa::FormShow(QObject *Sender)
     dtDataFinal->setDate(today);
     Q_Empresa->open();
     DBLookupComboBox2->setKeyValue(EmpresaAtual());
-    Q_Linha->close();
-    Q_Linha->setParam(QStringLiteral("codigo_empresa"),
-                      Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA")).value(), Query::ParamType::Float);
-    Q_Linha->open();
-    DBLookupComboBox1->setKeyValue(0);
+    reloadLines();
     Q_LocalP->close();
     Q_LocalP->open();
     dbLookLocalP->setKeyValue(0);
@@ -464,6 +460,11 @@ void TF_ConsultaEntradaProducaoDesossa::B_LocalizaClick(QObject *Sender)
 }
 
 void TF_ConsultaEntradaProducaoDesossa::DBLookupComboBox2CloseUp(QObject *)
+{
+    reloadLines();
+}
+
+void TF_ConsultaEntradaProducaoDesossa::reloadLines()
 {
     Q_Linha->close();
     Q_Linha->setParam(QStringLiteral("codigo_empresa"),

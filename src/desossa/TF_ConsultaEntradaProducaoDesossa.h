@@ -81,6 +81,8 @@ public:
 
 private:
     bool ProducaoPorLocal();
+    // The chosen company's lines, the choice back to every line.
+    void reloadLines();
     void runSearch();
     void bindFilters(Query &query, const QString &format);
     QWidget *buildFilterPanel();

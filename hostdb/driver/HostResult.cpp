@@ -11,6 +11,7 @@
 #include <sqlite3.h>
 
 #include <cmath>
+#include <cstring>
 
 namespace hostdb {
 
@@ -86,9 +87,19 @@ void HostResult::finalizeAll()
     m_statements.clear();
 }
 
+void HostResult::clearCells()
+{
+    m_values.clear();
+    m_kinds.clear();
+    m_texts.clear();
+    m_blobs.clear();
+    m_dates.clear();
+    m_rowCount = 0;
+}
+
 void HostResult::clearRows()
 {
-    m_rows.clear();
+    clearCells();
     m_record.clear();
     m_affected = 0;
     setAt(QSql::BeforeFirstRow);
@@ -234,74 +245,106 @@ bool HostResult::runStatement(sqlite3_stmt *stmt, bool keepRows, QVariantList *f
         if (declared)
             types[c] = fieldType(declared, SQLITE_NULL);
     }
-    // A local date-time costs a time-zone lookup; a result holds few distinct dates.
-    QHash<double, QDateTime> dates;
-    auto dateOf = [&dates](double value) {
-        auto it = dates.constFind(value);
-        if (it == dates.constEnd())
-            it = dates.insert(value, DateValue::toDateTime(value));
-        return *it;
-    };
+    clearCells();
+    // A text repeated down a column (headings, the descriptions of sorted rows) is kept once.
+    QList<QByteArray> lastBytes(columns);
+    QList<qsizetype> lastText(columns, -1);
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        if (!keepRows && !firstRow)
+        if (!keepRows && (!firstRow || m_rowCount > 0))
             continue;
-        QVariantList row;
-        row.reserve(columns);
         for (int c = 0; c < columns; ++c) {
             const int storage = sqlite3_column_type(stmt, c);
+            CellKind kind = CellKind::Null;
+            double value = 0;
             switch (storage) {
             case SQLITE_NULL:
-                row.append(QVariant());
                 break;
             case SQLITE_INTEGER:
-            case SQLITE_FLOAT: {
-                const double d = sqlite3_column_double(stmt, c);
-                if (dateColumns.at(c) || (undeclared.at(c) && DateValue::isDate(d))) {
-                    row.append(dateOf(d));
-                    if (!types.at(c).isValid())
-                        types[c] = QMetaType::fromType<QDateTime>();
-                } else {
-                    row.append(d);
-                }
+            case SQLITE_FLOAT:
+                value = sqlite3_column_double(stmt, c);
+                kind = dateColumns.at(c) || (undeclared.at(c) && DateValue::isDate(value))
+                    ? CellKind::Date
+                    : CellKind::Number;
+                if (kind == CellKind::Date && !types.at(c).isValid())
+                    types[c] = QMetaType::fromType<QDateTime>();
                 break;
-            }
             case SQLITE_TEXT: {
                 const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(stmt, c));
                 const int bytes = sqlite3_column_bytes(stmt, c);
-                row.append(bytes == 0 ? QVariant() : QVariant(QString::fromUtf8(text, bytes)));
+                if (bytes == 0) // Oracle has no empty text
+                    break;
+                kind = CellKind::Text;
+                QByteArray &last = lastBytes[c];
+                if (lastText.at(c) < 0 || last.size() != bytes
+                    || std::memcmp(last.constData(), text, size_t(bytes)) != 0) {
+                    last = QByteArray(text, bytes);
+                    lastText[c] = m_texts.size();
+                    m_texts.append(QString::fromUtf8(text, bytes));
+                }
+                value = double(lastText.at(c));
                 break;
             }
             default:
-                row.append(QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, c)),
-                                      sqlite3_column_bytes(stmt, c)));
+                kind = CellKind::Blob;
+                value = double(m_blobs.size());
+                m_blobs.append(QByteArray(static_cast<const char *>(sqlite3_column_blob(stmt, c)),
+                                          sqlite3_column_bytes(stmt, c)));
             }
+            m_kinds.append(kind);
+            m_values.append(value);
             if (!types.at(c).isValid() && storage != SQLITE_NULL)
                 types[c] = fieldType(nullptr, storage);
         }
-        if (firstRow && firstRow->isEmpty())
-            *firstRow = row;
-        if (keepRows)
-            m_rows.append(row);
+        ++m_rowCount;
     }
     if (rc != SQLITE_DONE) {
         const QString message = engineMessage(session()->db);
         sqlite3_reset(stmt);
+        clearCells();
         return fail(message);
     }
+    m_record.clear();
+    for (int c = 0; c < columns; ++c) {
+        const QMetaType type = types.at(c).isValid() ? types.at(c) : QMetaType::fromType<QString>();
+        m_record.append(QSqlField(QString::fromUtf8(sqlite3_column_name(stmt, c)), type));
+    }
+    if (firstRow && m_rowCount > 0) {
+        for (int c = 0; c < columns; ++c)
+            firstRow->append(cell(0, c));
+    }
     if (keepRows) {
-        for (int c = 0; c < columns; ++c) {
-            const QMetaType type = types.at(c).isValid() ? types.at(c) : QMetaType::fromType<QString>();
-            m_record.append(QSqlField(QString::fromUtf8(sqlite3_column_name(stmt, c)), type));
-            for (QVariantList &row : m_rows) {
-                if (!row.at(c).isValid())
-                    row[c] = QVariant(type);
-            }
-        }
         m_affected = columns > 0 ? 0 : sqlite3_changes(session()->db);
+    } else {
+        clearCells();
+        m_record.clear();
     }
     sqlite3_reset(stmt);
     return true;
+}
+
+QVariant HostResult::cell(int row, int field)
+{
+    const qsizetype index = qsizetype(row) * m_record.count() + field;
+    const double value = m_values.at(index);
+    switch (m_kinds.at(index)) {
+    case CellKind::Null:
+        return QVariant(m_record.field(field).metaType());
+    case CellKind::Number:
+        return value;
+    case CellKind::Date: {
+        // A local date-time costs a time-zone lookup; a result holds few distinct dates.
+        auto it = m_dates.constFind(value);
+        if (it == m_dates.constEnd())
+            it = m_dates.insert(value, DateValue::toDateTime(value));
+        return *it;
+    }
+    case CellKind::Text:
+        return m_texts.at(qsizetype(value));
+    case CellKind::Blob:
+        return m_blobs.at(qsizetype(value));
+    }
+    return {};
 }
 
 bool HostResult::runProcedure(const SqlTranslator::Step &step, sqlite3_stmt *arguments)
@@ -423,7 +466,7 @@ bool HostResult::exec()
         }
     }
     sqlite3_exec(db, "RELEASE hostdb_block", nullptr, nullptr, nullptr);
-    m_rows.clear();
+    clearCells();
     m_record.clear();
     m_affected = changes;
     setSelect(false);
@@ -433,9 +476,9 @@ bool HostResult::exec()
 
 QVariant HostResult::data(int field)
 {
-    if (at() < 0 || at() >= m_rows.size() || field < 0 || field >= m_record.count())
+    if (at() < 0 || at() >= m_rowCount || field < 0 || field >= m_record.count())
         return {};
-    return m_rows.at(at()).at(field);
+    return cell(at(), field);
 }
 
 bool HostResult::isNull(int field)
@@ -445,7 +488,7 @@ bool HostResult::isNull(int field)
 
 bool HostResult::fetch(int row)
 {
-    if (row < 0 || row >= m_rows.size())
+    if (row < 0 || row >= m_rowCount)
         return false;
     setAt(row);
     return true;
@@ -458,12 +501,12 @@ bool HostResult::fetchFirst()
 
 bool HostResult::fetchLast()
 {
-    return fetch(int(m_rows.size()) - 1);
+    return fetch(m_rowCount - 1);
 }
 
 int HostResult::size()
 {
-    return isSelect() ? int(m_rows.size()) : -1;
+    return isSelect() ? m_rowCount : -1;
 }
 
 int HostResult::numRowsAffected()
@@ -478,7 +521,7 @@ QSqlRecord HostResult::record() const
 
 void HostResult::detachFromResultSet()
 {
-    m_rows.clear();
+    clearCells();
 }
 
 } // namespace hostdb

@@ -2,6 +2,7 @@
 
 #include "SqlTranslator.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QSqlRecord>
 #include <QSqlResult>
@@ -40,6 +41,8 @@ protected:
 private:
     SessionState *session() const;
     void clearRows();
+    void clearCells();
+    QVariant cell(int row, int field);
     bool fail(const QString &engineMessage);
     bool bindStatement(sqlite3_stmt *stmt);
     bool runStatement(sqlite3_stmt *stmt, bool keepRows, QVariantList *firstRow);
@@ -52,7 +55,15 @@ private:
     QList<sqlite3_stmt *> m_statements; // one per step, null for a procedure without arguments
     QHash<QString, QVariant> m_named;
     QVariantList m_positional;
-    QList<QVariantList> m_rows;
+    // The rows' cells one after another, m_record.count() a row, kept small: a cell is its
+    // kind and a number (the value, the day count of a date, or the index of its text or blob).
+    enum class CellKind : quint8 { Null, Number, Date, Text, Blob };
+    QList<CellKind> m_kinds;
+    QList<double> m_values;
+    QStringList m_texts;
+    QList<QByteArray> m_blobs;
+    QHash<double, QDateTime> m_dates; // converted dates, by day count
+    int m_rowCount = 0;
     QSqlRecord m_record;
     int m_affected = 0;
 };

@@ -106,7 +106,6 @@ void Query::run(bool select)
     QStringList names;
     const QString text = SqlPlaceholders::normalise(statement(), &names);
     QSqlQuery query(connection);
-    query.setForwardOnly(true);
     if (!query.prepare(text))
         throw DatabaseError(query.lastError(), statement());
     for (const QString &name : std::as_const(names)) {
@@ -120,16 +119,17 @@ void Query::run(bool select)
     m_rowsAffected = query.numRowsAffected();
     if (!select)
         return;
+    // Every row is fetched now: a driver that cannot tell the size counts them by going last.
+    if (query.size() >= 0)
+        m_rowCount = query.size();
+    else if (query.last())
+        m_rowCount = query.at() + 1;
+    if (query.lastError().isValid())
+        throw DatabaseError(query.lastError(), statement());
     const QSqlRecord record = query.record();
-    while (query.next()) {
-        QVariantList row;
-        row.reserve(record.count());
-        for (int i = 0; i < record.count(); ++i)
-            row.append(query.value(i));
-        m_rows.append(row);
-    }
     for (int i = 0; i < record.count(); ++i)
         m_fields.push_back(std::make_unique<Field>(this, i, record.fieldName(i)));
+    m_result = std::move(query);
 }
 
 void Query::open()
@@ -145,11 +145,12 @@ void Query::open()
 
 void Query::close()
 {
-    if (!m_active && m_rows.isEmpty() && m_fields.empty())
+    if (!m_active && m_rowCount == 0 && m_fields.empty())
         return;
     const bool wasActive = m_active;
     m_active = false;
-    m_rows.clear();
+    m_result = QSqlQuery();
+    m_rowCount = 0;
     m_fields.clear();
     m_row = 0;
     if (wasActive)
@@ -164,7 +165,7 @@ void Query::execute()
 
 void Query::setRecNo(int row)
 {
-    if (row < 0 || row >= m_rows.size() || row == m_row)
+    if (row < 0 || row >= m_rowCount || row == m_row)
         return;
     m_row = row;
     Q_EMIT rowChanged(m_row);
@@ -172,7 +173,7 @@ void Query::setRecNo(int row)
 
 void Query::first()
 {
-    if (m_rows.isEmpty())
+    if (m_rowCount == 0)
         return;
     m_row = -1; // so the move is reported even from row 0
     setRecNo(0);
@@ -180,9 +181,9 @@ void Query::first()
 
 void Query::next()
 {
-    if (m_row < m_rows.size()) {
+    if (m_row < m_rowCount) {
         ++m_row;
-        if (m_row < m_rows.size())
+        if (m_row < m_rowCount)
             Q_EMIT rowChanged(m_row);
     }
 }
@@ -190,8 +191,8 @@ void Query::next()
 bool Query::locate(const QString &fieldName, const QVariant &value)
 {
     const Field &f = fieldByName(fieldName);
-    for (int row = 0; row < m_rows.size(); ++row) {
-        const QVariant &cell = m_rows.at(row).at(f.index());
+    for (int row = 0; row < m_rowCount; ++row) {
+        const QVariant cell = Query::value(row, f.index());
         const bool same = cell.metaType() == QMetaType::fromType<double>() && !value.isNull()
             ? !cell.isNull() && cell.toDouble() == value.toDouble()
             : cell == value;
@@ -221,7 +222,8 @@ Field &Query::fieldByName(const QString &name)
 
 QVariant Query::value(int row, int column) const
 {
-    if (row < 0 || row >= m_rows.size() || column < 0 || column >= m_rows.at(row).size())
+    if (row < 0 || row >= m_rowCount || column < 0 || column >= fieldCount()
+        || !m_result.seek(row))
         return {};
-    return m_rows.at(row).at(column);
+    return m_result.value(column);
 }

@@ -3,6 +3,7 @@
 #include "Field.h"
 
 #include <QObject>
+#include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringList>
 #include <QVariantList>
@@ -44,9 +45,9 @@ public:
     bool isActive() const { return m_active; }
     int rowsAffected() const { return m_rowsAffected; }
 
-    int recordCount() const { return int(m_rows.size()); }
-    bool isEmpty() const { return m_rows.isEmpty(); }
-    bool eof() const { return m_row >= m_rows.size(); }
+    int recordCount() const { return m_rowCount; }
+    bool isEmpty() const { return m_rowCount == 0; }
+    bool eof() const { return m_row >= m_rowCount; }
     int recNo() const { return m_row; }
     void setRecNo(int row);
     void first();
@@ -84,6 +85,8 @@ private:
     bool m_active = false;
     int m_rowsAffected = 0;
     int m_row = 0;
-    QList<QVariantList> m_rows;
+    // The open result: its rows are read where the driver keeps them, not copied again.
+    mutable QSqlQuery m_result;
+    int m_rowCount = 0;
     std::vector<std::unique_ptr<Field>> m_fields;
 };

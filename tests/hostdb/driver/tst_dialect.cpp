@@ -24,6 +24,7 @@ private Q_SLOTS:
     void errors_data();
     void errors();
     void datesReachQtAsDateTime();
+    void rowsReadInAnyOrder();
 
 private:
     QSqlQuery run(const QString &sql);
@@ -230,6 +231,27 @@ void DialectTest::datesReachQtAsDateTime()
     QCOMPARE(query.value(QStringLiteral("DIA")), QVariant(expected));
     QCOMPARE(query.value(QStringLiteral("AGORA")).metaType(), QMetaType::fromType<QDateTime>());
     QVERIFY(qAbs(query.value(QStringLiteral("AGORA")).toDateTime().secsTo(QDateTime::currentDateTime())) < 5);
+}
+
+void DialectTest::rowsReadInAnyOrder()
+{
+    // Texts of one length that differ, a number column with a null between values, dates.
+    QSqlQuery query = run(QStringLiteral(
+        "SELECT DECODE(ID, 3, 'AC', 'AB') T, CASE WHEN ID = 2 THEN NULL ELSE PESO END P, DATA "
+        "FROM lote ORDER BY ID"));
+    QCOMPARE(query.size(), 3);
+    const QList<QVariantList> expected{
+        {QStringLiteral("AB"), 10.5, QDateTime(QDate(2026, 12, 15), QTime(8, 30))},
+        {QStringLiteral("AB"), QVariant(QMetaType::fromType<double>()),
+         QDateTime(QDate(2026, 12, 15), QTime(23, 59, 55))},
+        {QStringLiteral("AC"), 5.25, QDateTime(QDate(2026, 12, 16), QTime(0, 0))}};
+    for (const int row : {2, 0, 1, 2}) {
+        QVERIFY(query.seek(row));
+        for (int column = 0; column < 3; ++column) {
+            QCOMPARE(query.value(column), expected.at(row).at(column));
+            QCOMPARE(query.value(column).isNull(), expected.at(row).at(column).isNull());
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(DialectTest)

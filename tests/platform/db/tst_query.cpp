@@ -23,6 +23,7 @@ private Q_SLOTS:
     void missingParameterIsAnError();
     void rowsFieldsAndNavigation();
     void locate();
+    void driverThatCannotCountRows();
     void afterOpenSetsDisplayFormats();
     void failedStatementCarriesTheDatabaseMessage();
     void aliasIgnoresCase();
@@ -127,6 +128,35 @@ void QueryTest::locate()
     QCOMPARE(query.fieldByName(QStringLiteral("T")).asString(), QStringLiteral("y"));
     QVERIFY(!query.locate(QStringLiteral("K"), 25));
     QCOMPARE(query.recNo(), 1);
+}
+
+// Oracle's driver tells no row count: the rows are counted, then read in any order.
+void QueryTest::driverThatCannotCountRows()
+{
+    {
+        QSqlDatabase stock = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("stock"));
+        stock.setDatabaseName(QStringLiteral(":memory:"));
+        QVERIFY(stock.open());
+        Database database;
+        database.setAliasName(QStringLiteral("Stock"));
+        database.setHandle(&stock);
+        Query query;
+        query.setDatabaseName(QStringLiteral("Stock"));
+        query.setSql({QStringLiteral("SELECT 1 n, 'a' t UNION ALL SELECT 2, 'b' UNION ALL SELECT 3, 'c'")});
+        query.open();
+        QCOMPARE(query.recordCount(), 3);
+        QCOMPARE(query.value(2, 1), QVariant(QStringLiteral("c")));
+        QCOMPARE(query.value(0, 0).toInt(), 1);
+        QCOMPARE(query.value(1, 1), QVariant(QStringLiteral("b")));
+        QVERIFY(!query.value(3, 0).isValid());
+        QVERIFY(query.locate(QStringLiteral("T"), QStringLiteral("a")));
+        QCOMPARE(query.recNo(), 0);
+        query.setSql({QStringLiteral("SELECT 1 n WHERE 0")});
+        query.open();
+        QCOMPARE(query.recordCount(), 0);
+        QVERIFY(query.eof());
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("stock"));
 }
 
 void QueryTest::afterOpenSetsDisplayFormats()

@@ -84,7 +84,9 @@ bool HostDriver::open(const QString &db, const QString &user, const QString &, c
     sqlite3_db_config(m_session->db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_extended_result_codes(m_session->db, 1);
     QString error;
-    if (!runPlain("PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON;"))
+    // Sorts and window buffers stay in memory, as on a server, not spilled to temporary files.
+    if (!runPlain("PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON; "
+                  "PRAGMA temp_store = MEMORY;"))
         return fail(ErrorText::fromEngine(QString::fromUtf8(sqlite3_errmsg(m_session->db))));
     if (!OracleFunctions::install(m_session->db, m_session.get(), &error))
         return fail(ErrorText::fromEngine(error));

@@ -120,16 +120,16 @@ void Query::run(bool select)
     if (!select)
         return;
     // Every row is fetched now: a driver that cannot tell the size counts them by going last.
-    if (query.size() >= 0)
-        m_rowCount = query.size();
-    else if (query.last())
-        m_rowCount = query.at() + 1;
+    int rows = query.size();
+    if (rows < 0)
+        rows = query.last() ? query.at() + 1 : 0;
     if (query.lastError().isValid())
         throw DatabaseError(query.lastError(), statement());
     const QSqlRecord record = query.record();
     for (int i = 0; i < record.count(); ++i)
         m_fields.push_back(std::make_unique<Field>(this, i, record.fieldName(i)));
     m_result = std::move(query);
+    m_rowCount = rows;
 }
 
 void Query::open()

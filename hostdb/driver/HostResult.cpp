@@ -248,7 +248,7 @@ bool HostResult::runStatement(sqlite3_stmt *stmt, bool keepRows, QVariantList *f
     clearCells();
     // A text repeated down a column (headings, the descriptions of sorted rows) is kept once.
     QList<QByteArray> lastBytes(columns);
-    QList<qsizetype> lastText(columns, -1);
+    QList<qsizetype> lastText(columns);
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         if (!keepRows && (!firstRow || m_rowCount > 0))
@@ -276,8 +276,8 @@ bool HostResult::runStatement(sqlite3_stmt *stmt, bool keepRows, QVariantList *f
                     break;
                 kind = CellKind::Text;
                 QByteArray &last = lastBytes[c];
-                if (lastText.at(c) < 0 || last.size() != bytes
-                    || std::memcmp(last.constData(), text, size_t(bytes)) != 0) {
+                // The first text of a column always differs: `last` starts empty.
+                if (last.size() != bytes || std::memcmp(last.constData(), text, size_t(bytes)) != 0) {
                     last = QByteArray(text, bytes);
                     lastText[c] = m_texts.size();
                     m_texts.append(QString::fromUtf8(text, bytes));

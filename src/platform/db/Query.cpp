@@ -206,11 +206,17 @@ bool Query::locate(const QString &fieldName, const QVariant &value)
 
 Field *Query::findField(const QString &name)
 {
+    const int index = fieldIndex(name);
+    return index < 0 ? nullptr : m_fields.at(size_t(index)).get();
+}
+
+int Query::fieldIndex(const QString &name) const
+{
     for (const auto &f : m_fields) {
         if (f->fieldName().compare(name, Qt::CaseInsensitive) == 0)
-            return f.get();
+            return f->index();
     }
-    return nullptr;
+    return -1;
 }
 
 Field &Query::fieldByName(const QString &name)

@@ -58,6 +58,8 @@ public:
     int fieldCount() const { return int(m_fields.size()); }
     Field &field(int index) { return *m_fields.at(size_t(index)); }
     Field *findField(const QString &name);
+    // The column of that name in any letter case; -1 when there is none.
+    int fieldIndex(const QString &name) const;
     Field &fieldByName(const QString &name);
     QVariant value(int row, int column) const;
 

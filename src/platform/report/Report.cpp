@@ -154,6 +154,15 @@ ReportTotals &Report::totals()
     return m_totals;
 }
 
+ReportBand *Report::band(const QString &name)
+{
+    for (ReportBand *band : bands()) {
+        if (band->name() == name)
+            return band;
+    }
+    return nullptr;
+}
+
 ReportElement *Report::element(const QString &name)
 {
     for (ReportBand *band : bands()) {

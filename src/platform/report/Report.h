@@ -69,6 +69,8 @@ public:
     void addTotal(const QString &name, const QString &field, const QString &resetGroup = {});
     ReportTotals &totals();
 
+    // The band of that name, or none.
+    ReportBand *band(const QString &name);
     // The first element of that name in any band.
     ReportElement *element(const QString &name);
 

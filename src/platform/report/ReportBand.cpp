@@ -11,6 +11,16 @@ ReportBand::Kind ReportBand::kind() const
     return m_kind;
 }
 
+QString ReportBand::name() const
+{
+    return m_name;
+}
+
+void ReportBand::setName(const QString &name)
+{
+    m_name = name;
+}
+
 double ReportBand::height() const
 {
     return m_height;

@@ -16,6 +16,8 @@ public:
     explicit ReportBand(Kind kind, double height = 0);
 
     Kind kind() const;
+    QString name() const;
+    void setName(const QString &name);
     double height() const;
     void setHeight(double height);
     bool isVisible() const;
@@ -30,6 +32,7 @@ public:
 
 private:
     Kind m_kind;
+    QString m_name;
     double m_height;
     bool m_visible = true;
     QList<ReportElement> m_elements;

@@ -233,12 +233,21 @@ QString ReportEngine::resolveText(const ReportElement &element, int row) const
 {
     switch (element.kind()) {
     case ReportElement::Kind::Field:
-    case ReportElement::Kind::Memo:
+    case ReportElement::Kind::Memo: {
         if (element.field().isEmpty())
             return element.text();
         if (!m_pipeline || row < 0)
             return {};
-        return m_formatter.format(m_pipeline->value(row, element.field()), element.pattern());
+        const QVariant value = m_pipeline->value(row, element.field());
+        const QString text = m_formatter.format(value, element.pattern());
+        // A text runs no further than its field, as on the printed form; a number is never
+        // cut, since a figure missing its first digits would read as another figure.
+        if (element.kind() == ReportElement::Kind::Memo || element.autoWidth()
+            || value.typeId() != QMetaType::QString)
+            return text;
+        return m_measure.fit(element.font(), text,
+                             element.fullWidth() ? m_report.printableWidth() : element.width());
+    }
     case ReportElement::Kind::Total:
         return m_formatter.format(m_report.totals().value(element.field()), element.pattern());
     case ReportElement::Kind::Computed:

@@ -85,6 +85,17 @@ void ReportPainter::paintPage(QPainter &painter, const PageModel &model, int ind
 bool ReportPainter::writePdf(const PageModel &model, const QString &path)
 {
     QPdfWriter writer(path);
+    return writePdf(model, writer);
+}
+
+bool ReportPainter::writePdf(const PageModel &model, QIODevice *device)
+{
+    QPdfWriter writer(device);
+    return writePdf(model, writer);
+}
+
+bool ReportPainter::writePdf(const PageModel &model, QPdfWriter &writer)
+{
     writer.setCreator(QStringLiteral("Korax"));
     writer.setPageLayout(pageLayout(model.paperSize()));
     return paintPages(writer, model, 0, model.pageCount() - 1);

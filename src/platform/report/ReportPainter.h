@@ -5,7 +5,9 @@
 
 class PageModel;
 class QPagedPaintDevice;
+class QIODevice;
 class QPainter;
+class QPdfWriter;
 class QPrinter;
 
 // Draws laid-out pages: on the viewer's screen, on a printer, into a PDF file.
@@ -16,10 +18,12 @@ public:
     static void paintPage(QPainter &painter, const PageModel &model, int index,
                           const QPointF &origin, double pixelsPerMm);
     static bool writePdf(const PageModel &model, const QString &path);
+    static bool writePdf(const PageModel &model, QIODevice *device);
     // Prints the page range chosen on the printer, or every page.
     static bool print(const PageModel &model, QPrinter *printer);
 
 private:
+    static bool writePdf(const PageModel &model, QPdfWriter &writer);
     static bool paintPages(QPagedPaintDevice &device, const PageModel &model, int first,
                            int last);
 };

@@ -19,6 +19,22 @@ double TextMeasure::lineHeight(const QFont &font) const
     return metrics(font).lineSpacing() / dotsPerMm;
 }
 
+QString TextMeasure::fit(const QFont &font, const QString &text, double width) const
+{
+    if (this->width(font, text) <= width)
+        return text;
+    qsizetype fits = 0;
+    qsizetype tooLong = text.size();
+    while (tooLong - fits > 1) {
+        const qsizetype middle = (fits + tooLong) / 2;
+        if (this->width(font, text.left(middle)) <= width)
+            fits = middle;
+        else
+            tooLong = middle;
+    }
+    return text.left(fits);
+}
+
 QStringList TextMeasure::wrap(const QFont &font, const QString &text, double width) const
 {
     QStringList lines;

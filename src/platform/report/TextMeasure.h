@@ -22,6 +22,8 @@ public:
 
     double width(const QFont &font, const QString &text) const;
     double lineHeight(const QFont &font) const;
+    // The longest start of the text that fits the width.
+    QString fit(const QFont &font, const QString &text, double width) const;
     // Breaks at spaces; a word wider than the line is cut where it overflows.
     QStringList wrap(const QFont &font, const QString &text, double width) const;
 

@@ -22,11 +22,14 @@ namespace {
 using DBSyncFunction = void (*)(int32_t, void *, int32_t);
 using OpenScreenFunction = void (*)(int32_t, uint8_t);
 using LibExitFunction = void (*)();
+using PrintFunction = int32_t (*)(const char *, char *, int32_t);
+
+bool printing = false;
 
 int fail(const QString &message)
 {
     qCritical("%s", qPrintable(message));
-    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+    if (!printing && QGuiApplication::platformName() != QLatin1String("offscreen"))
         QMessageBox::critical(nullptr, QStringLiteral("Desossa"), message);
     return 1;
 }
@@ -37,10 +40,32 @@ QString defaultLibrary()
     return QFileInfo::exists(beside) ? beside : QStringLiteral(DESOSSA_LIBRARY);
 }
 
+// The filter options a report printed from the command line takes, as the library names them.
+const QStringList printFilters{QStringLiteral("from"), QStringLiteral("to"), QStringLiteral("format"),
+                               QStringLiteral("line"), QStringLiteral("family"), QStringLiteral("site")};
+
+QByteArray printRequest(const QCommandLineParser &parser)
+{
+    QStringList lines{QStringLiteral("tab=") + parser.value(QStringLiteral("print")),
+                      QStringLiteral("pdf=") + parser.value(QStringLiteral("pdf"))};
+    for (const QString &name : printFilters + QStringList{QStringLiteral("company")}) {
+        if (parser.isSet(name))
+            lines << name + QLatin1Char('=') + parser.value(name);
+    }
+    if (parser.isSet(QStringLiteral("detail")))
+        lines << QStringLiteral("detail=1");
+    return lines.join(QLatin1Char('\n')).toUtf8();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    for (int i = 1; i < argc; ++i)
+        printing = printing || qstrcmp(argv[i], "--print") == 0 || qstrncmp(argv[i], "--print=", 8) == 0;
+    // A nightly report needs no display.
+    if (printing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("desossa-host"));
     QCommandLineParser parser;
@@ -62,8 +87,29 @@ int main(int argc, char *argv[])
          QStringLiteral("number"), QStringLiteral("1")},
         {QStringLiteral("library"), QStringLiteral("path of libdesossa.so"), QStringLiteral("path"),
          defaultLibrary()},
+        {QStringLiteral("print"),
+         QStringLiteral("print a tab's report to --pdf and exit, showing no window: entrada, producao, "
+                        "reprocesso or reimpressao"),
+         QStringLiteral("tab")},
+        {QStringLiteral("pdf"), QStringLiteral("the PDF file --print writes"), QStringLiteral("file")},
+        {QStringLiteral("from"), QStringLiteral("first day of the period, dd/mm/yyyy (default today)"),
+         QStringLiteral("date")},
+        {QStringLiteral("to"), QStringLiteral("last day of the period, dd/mm/yyyy (default today)"),
+         QStringLiteral("date")},
+        {QStringLiteral("format"), QStringLiteral("A (Analítico, one group a day) or S (Sintético, the default)"),
+         QStringLiteral("A|S")},
+        {QStringLiteral("line"), QStringLiteral("production line, 0 for all (the default)"), QStringLiteral("code")},
+        {QStringLiteral("family"), QStringLiteral("product family, 0 for all (the default)"), QStringLiteral("code")},
+        {QStringLiteral("site"), QStringLiteral("production site, 0 for all (the default)"), QStringLiteral("code")},
+        {QStringLiteral("detail"), QStringLiteral("entrada in format A: weighing by weighing (Detalhar Peso à Peso)")},
     });
     parser.process(app);
+    if (!printing) {
+        for (const QString &name : printFilters + QStringList{QStringLiteral("pdf"), QStringLiteral("detail")}) {
+            if (parser.isSet(name))
+                return fail(QStringLiteral("A opção --%1 só vale com --print.").arg(name));
+        }
+    }
 
     hostdb::HostDatabase::registerDriver();
     QString driver = parser.value(QStringLiteral("driver"));
@@ -108,7 +154,9 @@ int main(int argc, char *argv[])
     const auto openScreen = reinterpret_cast<OpenScreenFunction>(
         library.resolve("Ex_F_ConsultaEntradaProducaoDesossa"));
     const auto libExit = reinterpret_cast<LibExitFunction>(library.resolve("LibExit"));
-    if (!dbSync || !openScreen || !libExit)
+    const auto print = reinterpret_cast<PrintFunction>(
+        library.resolve("Ex_ImprimeConsultaEntradaProducaoDesossa"));
+    if (!dbSync || !openScreen || !libExit || !print)
         return fail(QStringLiteral("A biblioteca %1 não oferece as funções esperadas.").arg(library.fileName()));
 
     QString error;
@@ -119,7 +167,13 @@ int main(int argc, char *argv[])
     int status = 0;
     try {
         dbSync(0, &db, 0);
-        openScreen(0, 1);
+        if (printing) {
+            char message[1024] = {};
+            if (print(printRequest(parser).constData(), message, sizeof message) != 0)
+                status = fail(QString::fromUtf8(message));
+        } else {
+            openScreen(0, 1);
+        }
     } catch (const std::exception &e) {
         status = fail(QString::fromUtf8(e.what()));
     }

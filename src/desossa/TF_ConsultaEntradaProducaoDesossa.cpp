@@ -5,13 +5,22 @@
 #include "DataGrid.h"
 #include "DateEdit.h"
 #include "DisplayFormats.h"
+#include "Error.h"
 #include "Helpers.h"
 #include "LookupCombo.h"
 #include "OrderSearch.h"
 #include "PageControl.h"
+#include "PrintRequest.h"
 #include "Query.h"
+#include "QueryPipeline.h"
 #include "RadioGroup.h"
+#include "Report.h"
+#include "ReportEntradaTemplate.h"
+#include "ReportPainter.h"
+#include "ReportProducaoTemplate.h"
+#include "ReportReprocessoTemplate.h"
 #include "Statements.h"
+#include "TF_Preview.h"
 #include "TF_PesquisaGlobal5.h"
 #include "TF_PesquisaGlobal5Report.h"
 #include "TNumEdit.h"
@@ -21,6 +30,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSaveFile>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -142,6 +152,43 @@ TF_ConsultaEntradaProducaoDesossa::TF_ConsultaEntradaProducaoDesossa(QWidget *pa
         NumEdit1KeyDown(sender, key, shift);
     };
     connect(SpeedButton6, &QToolButton::clicked, this, app.guard(this, [this] { SpeedButton6Click(SpeedButton6); }));
+    connect(b_imprime, &QToolButton::clicked, this, app.guard(this, [this] { b_imprimeClick(b_imprime); }));
+
+    buildReports();
+}
+
+TF_ConsultaEntradaProducaoDesossa::~TF_ConsultaEntradaProducaoDesossa() = default;
+
+void TF_ConsultaEntradaProducaoDesossa::buildReports()
+{
+    BDE_Entrada = std::make_unique<QueryPipeline>(Q_Entrada_Impressao);
+    BDE_Producao = std::make_unique<QueryPipeline>(Q_Producao_Impressao);
+    BDE_Reprocesso = std::make_unique<QueryPipeline>(Q_Reprocesso_Impressao);
+    BDE_Reimpressao = std::make_unique<QueryPipeline>(qryReimpressao);
+    ReportEntrada = std::make_unique<Report>(BDE_Entrada.get());
+    ReportProducao = std::make_unique<Report>(BDE_Producao.get());
+    ReportReprocesso = std::make_unique<Report>(BDE_Reprocesso.get());
+    ReportReimpressao = std::make_unique<Report>(BDE_Reimpressao.get());
+    ReportEntradaTemplate::build(*ReportEntrada);
+    ReportProducaoTemplate::build(*ReportProducao);
+    ReportReprocessoTemplate::buildReprocesso(*ReportReprocesso);
+    ReportReprocessoTemplate::buildReimpressao(*ReportReimpressao);
+
+    ReportEntrada->setBeforePrint([this](Report &) { ReportEntradaBeforePrint(this); });
+    ReportProducao->setBeforePrint([this](Report &) { ReportProducaoBeforePrint(this); });
+    ReportReprocesso->setBeforePrint([this](Report &) { ReportReprocessoBeforePrint(this); });
+    ReportReimpressao->setBeforePrint([this](Report &) { ReportReimpressaoBeforePrint(this); });
+    const auto siteHeader = [](Report &report, const QString &name, auto handler) {
+        report.band(name)->setBeforePrint([handler](ReportBand &, int) { handler(); });
+    };
+    siteHeader(*ReportEntrada, QStringLiteral("ppGHEntradaDesossaLocal"),
+               [this] { ppGHEntradaDesossaLocalBeforePrint(this); });
+    siteHeader(*ReportProducao, QStringLiteral("ppGHProducao"),
+               [this] { ppGHProducaoBeforePrint(this); });
+    siteHeader(*ReportReprocesso, QStringLiteral("ppGHReprocesso"),
+               [this] { ppGHReprocessoBeforePrint(this); });
+    siteHeader(*ReportReimpressao, QStringLiteral("ppGHReimpressao"),
+               [this] { ppGHReimpressaoBeforePrint(this); });
 }
 
 Query *TF_ConsultaEntradaProducaoDesossa::query(const QString &name, const QString &statement)
@@ -588,4 +635,143 @@ void TF_ConsultaEntradaProducaoDesossa::SpeedButton6Click(QObject *)
         return;
     NumEdit1->setValue(order.toDouble());
     NumEdit1Exit(SpeedButton6);
+}
+
+Report *TF_ConsultaEntradaProducaoDesossa::reportOfTab(int page) const
+{
+    const std::array reports{ReportEntrada.get(), ReportProducao.get(), ReportReprocesso.get(),
+                             ReportReimpressao.get()};
+    return page >= 0 && page < int(reports.size()) ? reports.at(size_t(page)) : nullptr;
+}
+
+void TF_ConsultaEntradaProducaoDesossa::b_imprimeClick(QObject *)
+{
+    Report *report = reportOfTab(pgCtrl->currentIndex());
+    if (!report)
+        return;
+    {
+        TF_Preview preview(this);
+        preview.Execute(report);
+    }
+    // An order being keyed in is loaded now, as leaving its field would.
+    if (NumEdit1->Value() != 0)
+        NumEdit1Exit(b_imprime);
+}
+
+void TF_ConsultaEntradaProducaoDesossa::fillReportLabels(Report &report, const QString &userLabel,
+                                                         const QString &lineLabel,
+                                                         const QString &familyLabel,
+                                                         const QString &dateGroup)
+{
+    report.element(userLabel)->setText(QStringLiteral("Usuário: ") + UsuarioAtual());
+    report.element(lineLabel)->setText(QStringLiteral("Linha de Produção: ")
+                                       + Q_Linha->fieldByName(QStringLiteral("descricao")).asString());
+    report.element(familyLabel)->setText(QStringLiteral("Família: ") + Label8->text());
+    ReportGroup *date = report.group(dateGroup);
+    date->header().setVisible(cxRadioGroup1->itemIndex() == 0);
+    date->footer().setVisible(date->header().isVisible());
+}
+
+void TF_ConsultaEntradaProducaoDesossa::ReportEntradaBeforePrint(QObject *)
+{
+    fillReportLabels(*ReportEntrada, QStringLiteral("ppNomeUsuario"), QStringLiteral("ppLinhaProducao"),
+                     QStringLiteral("ppFamilia"), QStringLiteral("ppGroup7"));
+}
+
+void TF_ConsultaEntradaProducaoDesossa::ReportProducaoBeforePrint(QObject *)
+{
+    fillReportLabels(*ReportProducao, QStringLiteral("ppNomeUsuario1"), QStringLiteral("ppLabel51"),
+                     QStringLiteral("ppLabel54"), QStringLiteral("ppGroup8"));
+}
+
+void TF_ConsultaEntradaProducaoDesossa::ReportReprocessoBeforePrint(QObject *)
+{
+    fillReportLabels(*ReportReprocesso, QStringLiteral("ppNomeUsuario2"), QStringLiteral("ppLabel56"),
+                     QStringLiteral("ppLabel58"), QStringLiteral("ppGroup9"));
+}
+
+void TF_ConsultaEntradaProducaoDesossa::ReportReimpressaoBeforePrint(QObject *)
+{
+    fillReportLabels(*ReportReimpressao, QStringLiteral("ppLabel43"), QStringLiteral("ppLabel59"),
+                     QStringLiteral("ppLabel60"), QStringLiteral("ppGroup10"));
+}
+
+void TF_ConsultaEntradaProducaoDesossa::showSiteHeader(Report &report, const QString &header,
+                                                       const Query &query)
+{
+    report.band(header)->setVisible(query.param(QStringLiteral("ID_LOCAL_PRODUCAO")).toInt() != 0);
+}
+
+void TF_ConsultaEntradaProducaoDesossa::ppGHEntradaDesossaLocalBeforePrint(QObject *)
+{
+    showSiteHeader(*ReportEntrada, QStringLiteral("ppGHEntradaDesossaLocal"), *Q_Entrada_Impressao);
+}
+
+void TF_ConsultaEntradaProducaoDesossa::ppGHProducaoBeforePrint(QObject *)
+{
+    showSiteHeader(*ReportProducao, QStringLiteral("ppGHProducao"), *Q_Producao_Impressao);
+}
+
+void TF_ConsultaEntradaProducaoDesossa::ppGHReprocessoBeforePrint(QObject *)
+{
+    showSiteHeader(*ReportReprocesso, QStringLiteral("ppGHReprocesso"), *Q_Reprocesso_Impressao);
+}
+
+void TF_ConsultaEntradaProducaoDesossa::ppGHReimpressaoBeforePrint(QObject *)
+{
+    showSiteHeader(*ReportReimpressao, QStringLiteral("ppGHReimpressao"), *qryReimpressao);
+}
+
+void TF_ConsultaEntradaProducaoDesossa::applyPrintFilters(const PrintRequest &request)
+{
+    const auto choose = [](LookupCombo *combo, double key, const QString &what) {
+        combo->setKeyValue(key);
+        if (combo->currentIndex() < 0)
+            throw Error(QStringLiteral("%1 %2 não encontrado entre os que o usuário pode consultar.")
+                            .arg(what, QString::number(key, 'f', 0)));
+    };
+    if (request.company) {
+        choose(DBLookupComboBox2, *request.company, QStringLiteral("Empresa"));
+        reloadLines();
+    }
+    if (request.line)
+        choose(DBLookupComboBox1, *request.line, QStringLiteral("Linha de produção"));
+    if (request.family) {
+        NumEdit2->setValue(*request.family);
+        NumEdit2Exit(this);
+        if (*request.family > 0 && Label8->text().isEmpty())
+            throw Error(QStringLiteral("Família %1 não encontrada.")
+                            .arg(QString::number(*request.family, 'f', 0)));
+    }
+    if (request.site && *request.site != 0) {
+        if (!UsandoLocalProducao)
+            throw Error(QStringLiteral("A empresa não registra a produção por local: não use --site."));
+        choose(dbLookLocalP, *request.site, QStringLiteral("Local de produção"));
+    }
+    if (request.from)
+        dtDataInicial->setDate(*request.from);
+    if (request.to)
+        dtDataFinal->setDate(*request.to);
+    if (dtDataFinal->date() < dtDataInicial->date())
+        throw Error(QStringLiteral("Data inicial não pode ser maior que a final !"));
+    if (!request.format.isEmpty())
+        cxRadioGroup1->setItemIndex(request.format == QLatin1String("A") ? 0 : 1);
+    cbEntradaAnaliticaPeso->setEnabled(cxRadioGroup1->itemIndex() == 0);
+    cbEntradaAnaliticaPeso->setChecked(request.detail);
+    const QSignalBlocker quiet(pgCtrl);
+    pgCtrl->setCurrentIndex(request.tab);
+}
+
+void TF_ConsultaEntradaProducaoDesossa::PrintToPdf(const PrintRequest &request)
+{
+    FormShow(this);
+    applyPrintFilters(request);
+    B_LocalizaClick(this);
+    if (!b_imprime->isEnabled())
+        throw Error(QStringLiteral("Nenhum registro encontrado para os filtros informados: nada foi gravado."));
+    const PageModel pages = reportOfTab(request.tab)->layout();
+    // Written whole or not at all: a file left half-written would pass for a report.
+    QSaveFile file(request.pdf);
+    if (!file.open(QIODevice::WriteOnly) || !ReportPainter::writePdf(pages, &file) || !file.commit())
+        throw Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(request.pdf, file.errorString()));
 }

@@ -2,14 +2,19 @@
 
 #include "TF_Consult_Form5.h"
 
+#include <memory>
+
 class DataGrid;
 class DateEdit;
 class LookupCombo;
 class PageControl;
+class PrintRequest;
 class QCheckBox;
 class QLabel;
 class Query;
+class QueryPipeline;
 class RadioGroup;
+class Report;
 class TNumEdit;
 
 // "Consulta de Produção da Desossa": the deboning production query screen.
@@ -18,6 +23,7 @@ class TF_ConsultaEntradaProducaoDesossa final : public TF_Consult_Form5
     Q_OBJECT
 public:
     explicit TF_ConsultaEntradaProducaoDesossa(QWidget *parent = nullptr);
+    ~TF_ConsultaEntradaProducaoDesossa() override;
 
     bool UsandoLocalProducao = false;
     double v_numEdit_vl_antigo = 0;
@@ -61,6 +67,16 @@ public:
     Query *qryReimpressao;
     Query *Q_ItensProduzidos;
 
+    // The four reports, each reading a print query where it keeps its rows.
+    std::unique_ptr<QueryPipeline> BDE_Entrada;
+    std::unique_ptr<QueryPipeline> BDE_Producao;
+    std::unique_ptr<QueryPipeline> BDE_Reprocesso;
+    std::unique_ptr<QueryPipeline> BDE_Reimpressao;
+    std::unique_ptr<Report> ReportEntrada;
+    std::unique_ptr<Report> ReportProducao;
+    std::unique_ptr<Report> ReportReprocesso;
+    std::unique_ptr<Report> ReportReimpressao;
+
     void FormShow(QObject *Sender) override;
     void B_LocalizaClick(QObject *Sender) override;
     void DBLookupComboBox2CloseUp(QObject *Sender);
@@ -75,12 +91,33 @@ public:
     void NumEdit1Exit(QObject *Sender);
     void NumEdit1KeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
     void SpeedButton6Click(QObject *Sender);
+    void b_imprimeClick(QObject *Sender);
+    void ReportEntradaBeforePrint(QObject *Sender);
+    void ReportProducaoBeforePrint(QObject *Sender);
+    void ReportReprocessoBeforePrint(QObject *Sender);
+    void ReportReimpressaoBeforePrint(QObject *Sender);
+    void ppGHEntradaDesossaLocalBeforePrint(QObject *Sender);
+    void ppGHProducaoBeforePrint(QObject *Sender);
+    void ppGHReprocessoBeforePrint(QObject *Sender);
+    void ppGHReimpressaoBeforePrint(QObject *Sender);
+
+    // The report of a date tab (0 to 3); none on the order tab.
+    Report *reportOfTab(int page) const;
+    // Without showing the screen: the filters set as a user would, the search, and the tab's
+    // report written to the request's PDF file. Throws Error with a one-line message.
+    void PrintToPdf(const PrintRequest &request);
 
     // The date-bearing grids of tabs 0 to 3.
     QList<DataGrid *> dateGrids() const;
 
 private:
     bool ProducaoPorLocal();
+    void buildReports();
+    // The labels and date bands every report sets before it generates.
+    void fillReportLabels(Report &report, const QString &userLabel, const QString &lineLabel,
+                          const QString &familyLabel, const QString &dateGroup);
+    void showSiteHeader(Report &report, const QString &header, const Query &query);
+    void applyPrintFilters(const PrintRequest &request);
     // The chosen company's lines, the choice back to every line.
     void reloadLines();
     void runSearch();

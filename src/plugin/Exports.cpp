@@ -5,7 +5,9 @@
 #include <QSqlDatabase>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -39,6 +41,27 @@ Q_DECL_EXPORT void Ex_F_ConsultaEntradaProducaoDesossa(int32_t, uint8_t modal)
 {
     ensureStarted();
     Library::openScreen(modal != 0, [] { return QDateTime::currentDateTime(); });
+}
+
+// Prints one tab's report to a PDF file without showing the screen, for the host's command
+// line. `request` holds UTF-8 "name=value" lines; a failure returns 1 with a one-line UTF-8
+// message in `message`.
+Q_DECL_EXPORT int32_t Ex_ImprimeConsultaEntradaProducaoDesossa(const char *request, char *message,
+                                                               int32_t messageSize)
+{
+    ensureStarted();
+    const QByteArray failure = Library::printReport(QString::fromUtf8(request)).toUtf8();
+    if (failure.isEmpty())
+        return 0;
+    if (message && messageSize > 0) {
+        qsizetype length = std::min<qsizetype>(failure.size(), messageSize - 1);
+        // Never cut a character in two.
+        while (length > 0 && length < failure.size() && (uchar(failure.at(length)) & 0xC0) == 0x80)
+            --length;
+        std::memcpy(message, failure.constData(), size_t(length));
+        message[length] = '\0';
+    }
+    return 1;
 }
 
 Q_DECL_EXPORT void LibExit()

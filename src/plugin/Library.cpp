@@ -6,6 +6,7 @@
 #include "Helpers.h"
 #include "LeParametrosSessao.h"
 #include "Localizer.h"
+#include "PrintRequest.h"
 #include "TDataModule_Library.h"
 #include "TF_ConsultaEntradaProducaoDesossa.h"
 #include "TF_Erro.h"
@@ -101,6 +102,18 @@ void Library::openScreen(bool modal, const std::function<QDateTime()> &localNow)
         return;
     }
     screen->exec();
+}
+
+QString Library::printReport(const QString &request)
+{
+    try {
+        const PrintRequest parsed = PrintRequest::parse(request);
+        TF_ConsultaEntradaProducaoDesossa screen;
+        screen.PrintToPdf(parsed);
+        return {};
+    } catch (const std::exception &error) {
+        return QString::fromUtf8(error.what());
+    }
 }
 
 void Library::exit()

@@ -10,7 +10,23 @@ class HostTest : public QObject
 private Q_SLOTS:
     void failures_data();
     void failures();
+    void printing_data();
+    void printing();
+
+private:
+    QProcessEnvironment environment(const QTemporaryDir &home) const;
 };
+
+QProcessEnvironment HostTest::environment(const QTemporaryDir &home) const
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("DESOSSA_CONFIG"), home.filePath(QStringLiteral("desossa.ini")));
+    // As in a desktop session, so that Qt says nothing of its own on standard error.
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    return env;
+}
 
 void HostTest::failures_data()
 {
@@ -29,16 +45,53 @@ void HostTest::failures()
     QFETCH(QStringList, arguments);
     QFETCH(QString, message);
     QTemporaryDir home;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-    env.insert(QStringLiteral("DESOSSA_CONFIG"), home.filePath(QStringLiteral("desossa.ini")));
     QProcess host;
-    host.setProcessEnvironment(env);
+    host.setProcessEnvironment(environment(home));
     host.start(QStringLiteral(DESOSSA_HOST), arguments);
     QVERIFY(host.waitForFinished(30000));
     QCOMPARE(host.exitCode(), 1);
     QVERIFY2(QString::fromUtf8(host.readAllStandardError()).contains(message), qPrintable(message));
+}
+
+void HostTest::printing_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message"); // none: the report is written
+    QTest::newRow("production, analytic") << QStringList{"--print", "producao", "--format", "A"} << "";
+    QTest::newRow("entry, weighing by weighing")
+        << QStringList{"--print", "entrada", "--format", "a", "--detail", "--site", "0"} << "";
+    QTest::newRow("bad tab") << QStringList{"--print", "ordens"} << "Aba inválida em --print";
+    QTest::newRow("bad date") << QStringList{"--print", "entrada", "--from", "1/13/2025"} << "Data inválida em --from";
+    QTest::newRow("nothing found")
+        << QStringList{"--print", "reprocesso", "--from", "01/01/2001", "--to", "02/01/2001"}
+        << "Nenhum registro encontrado";
+    QTest::newRow("filter without printing") << QStringList{"--line", "3"} << "só vale com --print";
+}
+
+void HostTest::printing()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QTemporaryDir home;
+    const QString pdf = home.filePath(QStringLiteral("report.pdf"));
+    if (arguments.contains(QStringLiteral("--print")))
+        arguments << QStringLiteral("--pdf") << pdf;
+    QProcess host;
+    host.setProcessEnvironment(environment(home));
+    host.start(QStringLiteral(DESOSSA_HOST), arguments);
+    QVERIFY(host.waitForFinished(120000));
+    const QString errors = QString::fromUtf8(host.readAllStandardError());
+    QFile file(pdf);
+    if (message.isEmpty()) {
+        QVERIFY2(host.exitCode() == 0, qPrintable(errors));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
+    } else {
+        QCOMPARE(host.exitCode(), 1);
+        QVERIFY2(errors.contains(message), qPrintable(errors));
+        QCOMPARE(errors.trimmed().count(QLatin1Char('\n')), 0);
+        QVERIFY(!file.exists());
+    }
 }
 
 QTEST_GUILESS_MAIN(HostTest)

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "ReportElement.h"
+
+#include <QString>
+
+#include <span>
+
+class Report;
+class ReportBand;
+class ReportGroup;
+
+// What the deboning screen's four reports share: the paper, the page header and footer, the
+// date and site groups, and the way a column table becomes captions, detail and total rows.
+class DeboningReportTemplate final
+{
+public:
+    static const char *const countPattern;
+    static const char *const weightPattern;
+    static const char *const moneyPattern;
+    static const QColor silver;
+
+    // What a column prints in a footer or summary.
+    enum class Sum { None, Total, Average };
+
+    struct Column
+    {
+        const char *field;
+        const char *caption;
+        double left;
+        double width;
+        Qt::Alignment alignment;
+        Qt::Alignment captionAlignment;
+        const char *pattern;
+        Sum sum;
+    };
+    using Columns = std::span<const Column>;
+
+    // How a total row prints.
+    struct TotalsRow
+    {
+        const char *caption;
+        double points;
+        ReportElement::FontStyle style;
+        bool shaded;
+        ReportElement::ZeroTest averageZeroTest;
+    };
+
+    // Paper, margins and the page footer; `userLabel` names the footer's user label.
+    static void setUp(Report &report, const QString &userLabel);
+    // The title, the company and period, the line and family labels; returns the height
+    // used, under which a report may add more.
+    static double addPageHeader(Report &report, const QString &title, const QString &lineLabel,
+                                const QString &familyLabel);
+    // A full-width silver box holding "Data:" and the date.
+    static ReportGroup &addDateGroup(Report &report, const QString &group,
+                                     const QString &header, const QString &footer);
+    // "Local Produção:" and the site; the footer is empty.
+    static ReportGroup &addSiteGroup(Report &report, const QString &group,
+                                     const QString &header, double points,
+                                     ReportElement::FontStyle valueStyle,
+                                     Qt::Alignment captionAlignment);
+    // "Família:" and the family's name over the column captions, which start at `captionTop`.
+    static ReportGroup &addFamilyGroup(Report &report, const QString &group,
+                                       const QString &header, const QString &footer,
+                                       Columns columns, double points, double captionTop);
+    // A rule, the column captions and another rule, from `top`; returns the bottom.
+    static double addCaptions(ReportBand &band, Columns columns, double top, double points);
+    static void addDetail(Report &report, Columns columns, double points);
+    // Under a rule, the caption (when given) in `captionColumn` and the sums of the columns
+    // that have one. No group: the report's summary with the grand totals and a closing rule.
+    static void addTotals(Report &report, const QString &group, Columns columns,
+                          const char *captionColumn, const TotalsRow &row);
+
+    static constexpr double printableWidth = 210.079 - 2 * 6.35;
+};

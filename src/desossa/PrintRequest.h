@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+#include <optional>
+
+// A report asked for from the command line: the tab, the screen's filters and the PDF file.
+// What is not given keeps the screen's default.
+class PrintRequest final
+{
+public:
+    static const QStringList tabs;
+
+    // "name=value" lines, names as the host's options: tab, pdf, from, to, format, company,
+    // line, family, site, detail. Throws Error with a one-line message on a bad value.
+    static PrintRequest parse(const QString &text);
+
+    int tab = 0;
+    QString pdf;
+    std::optional<QDate> from;
+    std::optional<QDate> to;
+    // "A" or "S".
+    QString format;
+    std::optional<double> company;
+    std::optional<double> line;
+    std::optional<double> family;
+    std::optional<int> site;
+    bool detail = false;
+};

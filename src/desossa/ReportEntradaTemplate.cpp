@@ -1,0 +1,77 @@
+#include "ReportEntradaTemplate.h"
+
+#include "DeboningReportTemplate.h"
+#include "Report.h"
+
+namespace {
+using T = DeboningReportTemplate;
+using Style = ReportElement::FontStyle;
+using Zero = ReportElement::ZeroTest;
+constexpr Qt::Alignment left = Qt::AlignLeft;
+constexpr Qt::Alignment right = Qt::AlignRight;
+constexpr double points = 7;
+
+// Tare columns: three taken at the weighing, two of the product's own hooks and trolleys.
+constexpr double tare = 13;
+constexpr double firstTare = 110;
+
+const T::Column columns[] = {
+    {"CODIGO_PRODUTO", "Produto", 0, 11, right, left, nullptr, T::Sum::None},
+    {"DESCRICAO_PRODUTO", "Descrição", 12, 38, left, left, nullptr, T::Sum::None},
+    {"QUANTIDADE", "Quantidade", 51, 12, right, right, T::countPattern, T::Sum::Total},
+    {"PESO", "Peso", 64, 18, right, left, T::weightPattern, T::Sum::Total},
+    {"VALOR_UNITARIO", "R$", 83, 13, right, left, T::moneyPattern, T::Sum::Total},
+    {"MEDIA", "Média", 97, 12, right, right, T::weightPattern, T::Sum::Average},
+    {"TARA_GANCHEIRA", "Gancheira", firstTare, tare, right, right, T::weightPattern,
+     T::Sum::Total},
+    {"TARA_CARRETILHA", "Carretilha", firstTare + 14, tare, right, right, T::weightPattern,
+     T::Sum::Total},
+    {"TARA_BALANCIM", "Balancim", firstTare + 28, tare, right, right, T::weightPattern,
+     T::Sum::Total},
+    {"TARA_GANCHEIRA_PRODUTO", "Gancheira", firstTare + 42, tare, right, right, T::weightPattern,
+     T::Sum::Total},
+    {"TARA_CARRETILHA_PRODUTO", "Carretilha", firstTare + 56, tare, right, right,
+     T::weightPattern, T::Sum::Total},
+    {"USUARIO", "Usuário", firstTare + 70, T::printableWidth - firstTare - 70, left, left,
+     nullptr, T::Sum::None},
+};
+
+void addTareBox(ReportBand &band, const QString &caption, double left, double width)
+{
+    band.add(ReportElement::box(QColor()).setOutline().setGeometry(left, 4.3, width, 3.6));
+    band.add(ReportElement::text(caption).setGeometry(left, 4.6, width, 0).setFont(points)
+                 .setAlignment(Qt::AlignHCenter));
+}
+}
+
+void ReportEntradaTemplate::build(Report &report)
+{
+    T::setUp(report, QStringLiteral("ppNomeUsuario"));
+    report.setPasses(2);
+    T::addPageHeader(report, QStringLiteral("Entrada da Desossa"),
+                     QStringLiteral("ppLinhaProducao"), QStringLiteral("ppFamilia"));
+
+    T::addDateGroup(report, QStringLiteral("ppGroup7"), QStringLiteral("ppGroupHeaderEntradaData"),
+                    QStringLiteral("ppGroupFooterEntradaData"));
+    T::addSiteGroup(report, QStringLiteral("ppGroup3"), QStringLiteral("ppGHEntradaDesossaLocal"),
+                    9, Style::Regular, right)
+        .footer()
+        .setName(QStringLiteral("ppGFEntradaDesossaLocal"));
+
+    ReportBand &header = T::addFamilyGroup(report, QStringLiteral("ppGroup1"),
+                                           QStringLiteral("ppGroupHeaderBand1"),
+                                           QStringLiteral("ppGroupFooterBand1"), columns, points,
+                                           8.6)
+                             .header();
+    addTareBox(header, QStringLiteral("Tara Pesagem"), firstTare - 0.5, 3 * 14 - 0.5);
+    addTareBox(header, QStringLiteral("Tara Produto"), firstTare + 42 - 0.5, 2 * 14 - 0.5);
+
+    T::addDetail(report, columns, points);
+
+    T::addTotals(report, QStringLiteral("ppGroup7"), columns, nullptr,
+                 {nullptr, points, Style::Bold, true, Zero::ShowNumerator});
+    T::addTotals(report, QStringLiteral("ppGroup1"), columns, "DESCRICAO_PRODUTO",
+                 {"Total Família", points, Style::Regular, false, Zero::ShowNumerator});
+    T::addTotals(report, {}, columns, "DESCRICAO_PRODUTO",
+                 {"Total Geral", points, Style::Bold, false, Zero::ShowNumerator});
+}

@@ -9,12 +9,14 @@
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QToolBar>
@@ -187,6 +189,9 @@ QToolButton *TF_Preview::pageButton(const QString &name, const QString &hint, in
 void TF_Preview::Execute(Report *report)
 {
     ppViewer1->setReport(report);
+    // The whole screen even where no window manager maximizes it (a virtual display).
+    if (QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
+        setGeometry(screen->availableGeometry());
     setWindowState(windowState() | Qt::WindowMaximized);
     exec();
 }

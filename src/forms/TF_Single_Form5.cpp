@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "EnterKey.h"
+#include "PopupEscape.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,6 +36,7 @@ TF_Single_Form5::TF_Single_Form5(QWidget *parent)
     Sair1->setObjectName(QStringLiteral("Sair1"));
     Sair1->setShortcut(QKeySequence(Qt::Key_Escape));
     addAction(Sair1); // the shortcut works wherever the focus is on the form
+    new PopupEscape(this);
     setContextMenuPolicy(Qt::CustomContextMenu);
 
     Application &app = Application::instance();

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "DataGrid.h"
+#include "PopupEscape.h"
 #include "Query.h"
 
 #include <QAction>
@@ -131,6 +132,7 @@ SearchDialog::SearchDialog(const QString &gridName, QWidget *parent)
                         {QKeySequence(Qt::Key_Escape)});
     // The menu serves the whole dialog: its keys work from every control.
     addActions({Pesquisar1, OK1, Cancela1});
+    new PopupEscape(this);
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     Localizar1 = menuItem(PopupMenu2, QStringLiteral("Localizar1"), QStringLiteral("Localizar"),

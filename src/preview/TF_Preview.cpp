@@ -1,6 +1,7 @@
 #include "TF_Preview.h"
 
 #include "Application.h"
+#include "PopupEscape.h"
 #include "Report.h"
 #include "ReportViewer.h"
 #include "TNumEdit.h"
@@ -156,6 +157,7 @@ TF_Preview::TF_Preview(QWidget *parent)
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N3"));
     menuItem(QStringLiteral("Sair1"), QStringLiteral("Sair"), QKeySequence(Qt::Key_Escape),
              [this] { B_Sair->click(); });
+    new PopupEscape(this);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
             [this](const QPoint &at) { PopupMenu1->exec(mapToGlobal(at)); });

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void noChoiceGivesNull();
     void filterAndOrderingSurviveEachOther();
     void rowIdIsHiddenButCounted();
+    void escapeClosesAnOpenListFirst();
 
 private:
     // The family codes of the grid's rows, in their order.
@@ -249,6 +250,25 @@ void PesquisaGlobal5Test::rowIdIsHiddenButCounted()
     QCOMPARE(offered, QStringLiteral("CODIGO_FAMILIA"));
     QVERIFY(!rowIdShown);
     QCOMPARE(chosen, QVariant(30.0));
+}
+
+void PesquisaGlobal5Test::escapeClosesAnOpenListFirst()
+{
+    ModalDriver driver;
+    bool stayed = false;
+    driver.answer([&] {
+        QTest::mouseClick(m_dialog->ComboBox1, Qt::LeftButton);
+        QWidget *popup = QApplication::activePopupWidget();
+        QVERIFY(popup);
+        // Through the window system, as a key on the keyboard arrives.
+        QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+        stayed = !QApplication::activePopupWidget() && m_dialog->isVisible();
+        QTest::keyClick(m_dialog->windowHandle(), Qt::Key_Escape);
+    });
+    const QVariant chosen = m_dialog->Open(familias, Codigo, 1, 1, pgWordSearch, QString());
+    QVERIFY(!driver.timedOut());
+    QVERIFY(stayed);
+    QVERIFY(chosen.isNull());
 }
 
 QTEST_MAIN(PesquisaGlobal5Test)

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void pageUpAtTheTopShowsThePreviousBottom();
     void pageNumberFollowsEveryChange();
     void escapeCloses();
+    void escapeClosesTheZoomListFirst();
 
 private:
     // Shows the window and runs `check` inside its modal loop, then closes it.
@@ -200,6 +201,19 @@ void PreviewTest::escapeCloses()
     });
     m_preview->Execute(m_report);
     QVERIFY(closed);
+}
+
+void PreviewTest::escapeClosesTheZoomListFirst()
+{
+    whileShown([this] {
+        QTest::mouseClick(m_preview->cbZoom, Qt::LeftButton);
+        QWidget *popup = QApplication::activePopupWidget();
+        QVERIFY(popup);
+        // Through the window system, as a key on the keyboard arrives.
+        QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+        QVERIFY(!QApplication::activePopupWidget());
+        QVERIFY(m_preview->isVisible());
+    });
 }
 
 QTEST_MAIN(PreviewTest)

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -44,6 +45,8 @@ private Q_SLOTS:
     void focusedProductFoundAgain();
     void analyticGroupsSyntheticIsFlat();
     void orderNumber();
+    void escapeClosesAnOpenPopupFirst_data();
+    void escapeClosesAnOpenPopupFirst();
 
 private:
     // Answers the next message box with OK and returns its text (empty when none came).
@@ -320,6 +323,38 @@ void ScreenTest::orderNumber()
     typeOrder(QStringLiteral("999999"));
     QCOMPARE(m_screen->Label3->text(), QStringLiteral("<Nenhuma>"));
     QVERIFY(!m_screen->Q_ItensProduzidos->isActive());
+}
+
+void ScreenTest::escapeClosesAnOpenPopupFirst_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Empresa") << "DBLookupComboBox2";
+    QTest::newRow("Linha de Produção") << "DBLookupComboBox1";
+    QTest::newRow("Local de Produção") << "dbLookLocalP";
+    QTest::newRow("calendar of the first day") << "dtDataInicial";
+}
+
+void ScreenTest::escapeClosesAnOpenPopupFirst()
+{
+    QFETCH(QString, control);
+    QWidget *widget = m_screen->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    if (auto *combo = qobject_cast<QComboBox *>(widget)) {
+        QTest::mouseClick(combo, Qt::LeftButton);
+    } else {
+        QTest::mouseClick(widget, Qt::LeftButton);
+        qobject_cast<DateEdit *>(widget)->showCalendar();
+    }
+    QWidget *popup = QApplication::activePopupWidget();
+    QVERIFY(popup);
+    // Through the window system, as a key pressed on the keyboard arrives, so that the
+    // window's shortcuts get their chance before the popup does.
+    QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+    QVERIFY(!QApplication::activePopupWidget());
+    QVERIFY(m_screen->isVisible());
+    // The next Esc, with nothing open, closes the screen.
+    QTest::keyClick(m_screen->windowHandle(), Qt::Key_Escape);
+    QVERIFY(!m_screen->isVisible());
 }
 
 QTEST_MAIN(ScreenTest)

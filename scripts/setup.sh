@@ -6,7 +6,7 @@ packages=(
     cmake g++ make pkg-config
     qt6-base-dev libqt6sql6-sqlite libsqlite3-dev
     libgl-dev
-    fonts-liberation
+    fonts-liberation poppler-utils
     xvfb xauth
 )
 

@@ -121,7 +121,7 @@ private Q_SLOTS:
     void printsToAPdfWhenNoPrinterIsInstalled();
     void failedPrintWhileShownIsReportedAndTheTableStillCleared();
     void failingRecordStopsThere();
-    void failureAfterCreationStillClears();
+    void failingListQueryStillClears();
 
 private:
     // Clicks the screen's button; `whileShown` runs inside the list's modal loop, if it shows;
@@ -457,7 +457,7 @@ void InconsistenciasTest::failingRecordStopsThere()
     QCOMPARE(count(QStringLiteral("INCONSISTENCIA_CONTABILIZACAO")), 1);
 }
 
-void InconsistenciasTest::failureAfterCreationStillClears()
+void InconsistenciasTest::failingListQueryStillClears()
 {
     // The list's query can't read the table (a column it orders by is missing); recording
     // and clearing still work on it.

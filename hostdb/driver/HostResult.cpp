@@ -365,6 +365,17 @@ bool HostResult::runProcedure(const SqlTranslator::Step &step, sqlite3_stmt *arg
         s->company = values.first().isNull() ? QVariant() : QVariant(values.first().toDouble());
         return true;
     }
+    if (name == QLatin1String("RAISE_APPLICATION_ERROR")) {
+        // Oracle's own way for a block to fail with an application error: ORA-20nnn: text.
+        if (values.size() < 2 || values.size() > 3)
+            return fail(QStringLiteral("PLS-00306: wrong number or types of arguments in call to "
+                                       "'RAISE_APPLICATION_ERROR'"));
+        const double number = values.first().toDouble();
+        if (values.first().isNull() || number < -20999 || number > -20000 || number != std::trunc(number))
+            return fail(QStringLiteral("ORA-21000: error number argument to raise_application_error "
+                                       "of %1 is out of range").arg(values.first().toString()));
+        return fail(QStringLiteral("ORA-%1: %2").arg(qint64(-number)).arg(values.at(1).toString()));
+    }
     const char *sql = name == QLatin1String("GRAVA_INCONSISTENCIA")
         ? "INSERT INTO INCONSISTENCIA_CONTABILIZACAO SELECT * FROM INCONSISTENCIA_PENDENTE"
         : "DELETE FROM INCONSISTENCIA_PENDENTE";

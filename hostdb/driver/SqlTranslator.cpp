@@ -34,7 +34,8 @@ const QSet<QString> &procedureNames()
     static const QSet<QString> names{QStringLiteral("SET_NLS_PARAMETERS"),
                                      QStringLiteral("SET_EMPRESA"),
                                      QStringLiteral("GRAVA_INCONSISTENCIA"),
-                                     QStringLiteral("ZERA_INCONSISTENCIA")};
+                                     QStringLiteral("ZERA_INCONSISTENCIA"),
+                                     QStringLiteral("RAISE_APPLICATION_ERROR")};
     return names;
 }
 

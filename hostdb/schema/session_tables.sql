@@ -25,7 +25,14 @@ CREATE TEMP TABLE IF NOT EXISTS INCONSISTENCIA_CONTABILIZACAO (
 );
 
 -- What a failing on-line accounting left pending, until it is recorded in
--- INCONSISTENCIA_CONTABILIZACAO.
+-- INCONSISTENCIA_CONTABILIZACAO (PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia copies the
+-- rows, zera_inconsistencia clears them). To make the error the library answers with its list
+-- of inconsistencies, stage rows here in a statement of their own, then fail a block as the
+-- accounting does:
+--   INSERT INTO KORAX_FIS.INCONSISTENCIA_PENDENTE (CODIGO_EMPRESA, DATA, CHAVE, ESPECIE,
+--       DOCUMENTO, DESCRICAO_ERRO) VALUES (1, SYSDATE, 10, 'NF', '123', 'Evento sem conta');
+--   BEGIN RAISE_APPLICATION_ERROR(-20100, 'CTB_ONLINE: lançamento recusado'); END;
+-- A failing block takes back its own work, so rows staged inside it would be gone.
 CREATE TEMP TABLE IF NOT EXISTS INCONSISTENCIA_PENDENTE (
     CODIGO_EMPRESA INTEGER,
     DATA DATE,

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "Error.h"
 #include "Query.h"
+#include "TF_ProcessarContabilizacaoInconsistencia.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,6 +12,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -85,6 +87,10 @@ TF_Erro::TF_Erro(QWidget *parent)
 void TF_Erro::Translate(QObject *, const std::exception &E)
 {
     const QString message = messageOf(E);
+    if (message.contains(QLatin1String("CTB_ONLINE"))) {
+        ListaInconsistencias();
+        return;
+    }
     sMensagemTecnica = message;
     {
         Query query(this);
@@ -97,6 +103,43 @@ void TF_Erro::Translate(QObject *, const std::exception &E)
         move(screen->availableGeometry().center() - rect().center());
     Memo1->setFocus();
     exec();
+}
+
+void TF_Erro::ListaInconsistencias()
+{
+    executeBlock({QStringLiteral("BEGIN"),
+                  QStringLiteral("  KORAX_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;"),
+                  QStringLiteral("END;")});
+    Application &app = Application::instance();
+    // The list's own variable may be taken by a nested accounting error while it is shown.
+    QPointer<TF_ProcessarContabilizacaoInconsistencia> list;
+    const auto cleanUp = [&] {
+        app.releaseLater(list);
+        executeBlock({QStringLiteral("BEGIN"),
+                      QStringLiteral("  KORAX_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;"),
+                      QStringLiteral("  DELETE KORAX_FIS.INCONSISTENCIA_CONTABILIZACAO;"),
+                      QStringLiteral("END;")});
+    };
+    try {
+        list = new TF_ProcessarContabilizacaoInconsistencia;
+        F_ProcessarContabilizacaoInconsistencia = list;
+        app.adopt(list);
+        list->Q_Inconsistencia->close();
+        list->Q_Inconsistencia->open();
+        if (!list->Q_Inconsistencia->isEmpty())
+            list->exec();
+    } catch (...) {
+        cleanUp();
+        throw;
+    }
+    cleanUp();
+}
+
+void TF_Erro::executeBlock(const QStringList &lines)
+{
+    Query query;
+    query.setSql({lines.join(QString())});
+    query.execute();
 }
 
 void TF_Erro::SpeedButton1Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QStringList>
 
 #include <exception>
 
@@ -32,6 +33,12 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The accounting path: record what the on-line accounting left, list it, then clear it.
+    void ListaInconsistencias();
+    // Runs an anonymous block given as lines, joined without line breaks.
+    static void executeBlock(const QStringList &lines);
 };
 
 extern TF_Erro *F_Erro;

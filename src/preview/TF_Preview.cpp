@@ -3,12 +3,12 @@
 #include "Application.h"
 #include "PopupEscape.h"
 #include "Report.h"
+#include "ReportPrinting.h"
 #include "ReportViewer.h"
 #include "TNumEdit.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -16,9 +16,7 @@
 #include <QMenu>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -292,22 +290,16 @@ void TF_Preview::ZoomChange()
     NumEdit1->setFocus();
 }
 
-QString TF_Preview::defaultPdfPath()
-{
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-        .filePath(QStringLiteral("Report.pdf"));
-}
-
 void TF_Preview::B_ImprimeClick()
 {
     QPrinter printer(QPrinter::HighResolution);
     // Without an installed printer the report goes to a PDF file.
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
-        printer.setOutputFileName(defaultPdfPath());
+    if (!ReportPrinting::hasPrinter())
+        printer.setOutputFileName(ReportPrinting::pdfPath());
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, qMax(1, ppViewer1->pageCount()));
     if (dialog.exec() == QDialog::Accepted)
-        ppViewer1->print(&printer);
+        ReportPrinting::check(ppViewer1->print(&printer), printer);
     NumEdit1->setFocus();
 }
 

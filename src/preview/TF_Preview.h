@@ -42,9 +42,6 @@ public:
     void B_ImprimeClick();
     void B_SairClick();
 
-    // Where the report goes when no printer is installed.
-    static QString defaultPdfPath();
-
 protected:
     void showEvent(QShowEvent *event) override;
 

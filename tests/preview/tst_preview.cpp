@@ -1,13 +1,20 @@
-// The preview window: generated once per showing, zoom, page keys, page number, Esc.
+// The preview window: generated once per showing, zoom, page keys, page number, Esc, and
+// printing to a PDF file where no printer is installed.
+#include "Application.h"
 #include "MemoryPipeline.h"
 #include "Report.h"
+#include "ReportPrinting.h"
 #include "ReportViewer.h"
 #include "TF_Preview.h"
 #include "TNumEdit.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
+#include <QPrintDialog>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QTimer>
 #include <QtTest>
@@ -17,6 +24,7 @@ class PreviewTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase();
     void init();
     void cleanup();
     void generatedOncePerShowing();
@@ -28,6 +36,8 @@ private Q_SLOTS:
     void pageNumberFollowsEveryChange();
     void escapeCloses();
     void escapeClosesTheZoomListFirst();
+    void printsWithoutPrinterToAPdf_data();
+    void printsWithoutPrinterToAPdf();
 
 private:
     // Shows the window and runs `check` inside its modal loop, then closes it.
@@ -38,7 +48,15 @@ private:
     Report *m_report = nullptr;
     TF_Preview *m_preview = nullptr;
     int m_layouts = 0;
+    QTemporaryDir m_home;
 };
+
+void PreviewTest::initTestCase()
+{
+    // The PDF written for want of a printer lands under this home.
+    qputenv("HOME", m_home.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral(".config")).toUtf8());
+}
 
 void PreviewTest::init()
 {
@@ -214,6 +232,53 @@ void PreviewTest::escapeClosesTheZoomListFirst()
         QVERIFY(!QApplication::activePopupWidget());
         QVERIFY(m_preview->isVisible());
     });
+}
+
+void PreviewTest::printsWithoutPrinterToAPdf_data()
+{
+    QTest::addColumn<bool>("writable");
+    QTest::newRow("written") << true;
+    // The file is taken away after the dialog accepted it, as a full disk or a lost share would.
+    QTest::newRow("not written") << false;
+}
+
+void PreviewTest::printsWithoutPrinterToAPdf()
+{
+    QFETCH(bool, writable);
+    if (ReportPrinting::hasPrinter())
+        QSKIP("a printer is installed: the report would go to it");
+    const QString path = ReportPrinting::pdfPath();
+    QDir(path).removeRecursively();
+    QFile::remove(path);
+    QVERIFY(!QFile::exists(path));
+    QString reported;
+    Application::instance().setExceptionHandler(
+        [&](QObject *, const std::exception &error) { reported = QString::fromUtf8(error.what()); });
+    QString offered;
+    whileShown([&] {
+        QTimer::singleShot(0, this, [&] {
+            auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            offered = dialog->printer()->outputFileName();
+            dialog->accept();
+            if (!writable) {
+                QFile::remove(path);
+                QDir().mkpath(path);
+            }
+        });
+        m_preview->B_Imprime->click();
+    });
+    Application::instance().setExceptionHandler(nullptr);
+    QCOMPARE(offered, path);
+    if (writable) {
+        QCOMPARE(reported, QString());
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(4) == "%PDF");
+    } else {
+        QCOMPARE(reported, QStringLiteral("Não foi possível gravar o relatório no arquivo %1.")
+                               .arg(QDir::toNativeSeparators(path)));
+    }
 }
 
 QTEST_MAIN(PreviewTest)

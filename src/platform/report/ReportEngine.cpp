@@ -7,16 +7,22 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr double millimetresPerPoint = 25.4 / 72.0;
+// Heights are sums of millimetre fractions; this keeps an exact fit from breaking.
+constexpr double tolerance = 1e-6;
+}
 
-struct PreparedElement
+struct ReportEngine::PreparedElement
 {
     const ReportElement *element;
     QStringList lines;
+    // A memo's lines still to print, and how many of them the current page takes.
+    qsizetype nextLine = 0;
+    qsizetype lineCount = 0;
 };
-}
 
 ReportEngine::ReportEngine(Report &report)
     : m_report(report)
@@ -142,8 +148,9 @@ void ReportEngine::printBand(ReportBand &band, int row, Placement placement)
     if (!band.isVisible())
         return;
 
-    QVarLengthArray<PreparedElement, 24> prepared;
+    PreparedBand prepared;
     double height = band.height();
+    bool flows = false;
     for (const ReportElement &element : band.elements()) {
         switch (element.kind()) {
         case ReportElement::Kind::Line:
@@ -159,39 +166,106 @@ void ReportEngine::printBand(ReportBand &band, int row, Placement placement)
             const double bottom = element.top()
                 + lines.size() * m_measure.lineHeight(element.font());
             height = std::max(height, bottom);
-            prepared.append({&element, lines});
+            prepared.append({&element, lines, 0, lines.size()});
+            flows = true;
             break;
         }
         default:
             prepared.append({&element, {resolveText(element, row)}});
         }
     }
-
-    double top = 0;
-    switch (placement) {
-    case Placement::Body:
-        top = m_breaker->place(height);
-        break;
-    case Placement::Heading:
-        top = m_breaker->placeHeading(height);
-        break;
-    case Placement::PageFooter:
-        top = m_report.paperSize().height() - m_report.margins().bottom() - height;
-        break;
-    }
-
-    QList<PlacedElement> &page = m_model.page(m_model.pageCount() - 1);
-    const double left = m_report.margins().left();
     // Boxes go first so that the texts they shade paint over them.
     std::stable_partition(prepared.begin(), prepared.end(), [](const PreparedElement &p) {
         return p.element->kind() == ReportElement::Kind::Box;
     });
-    for (const PreparedElement &item : prepared) {
+
+    switch (placement) {
+    case Placement::Body:
+        if (flows && height > m_breaker->remaining() + tolerance)
+            printFlowing(band, prepared);
+        else
+            placeElements(prepared, m_breaker->place(height), true);
+        break;
+    case Placement::Heading:
+        placeElements(prepared, m_breaker->placeHeading(height), true);
+        break;
+    case Placement::PageFooter:
+        placeElements(prepared,
+                      m_report.paperSize().height() - m_report.margins().bottom() - height, true);
+        break;
+    }
+}
+
+void ReportEngine::printFlowing(const ReportBand &band, PreparedBand &prepared)
+{
+    // A memo that runs past the page's foot goes on at the top of the next page; the band's
+    // other elements print once, with its first part.
+    bool first = true;
+    for (;;) {
+        const double room = m_breaker->remaining();
+        double height = first ? band.height() : 0.0;
+        bool progress = false;
+        for (PreparedElement &item : prepared) {
+            if (item.element->kind() != ReportElement::Kind::Memo)
+                continue;
+            const double lineHeight = m_measure.lineHeight(item.element->font());
+            const double offset = first ? item.element->top() : 0.0;
+            const qsizetype left = item.lines.size() - item.nextLine;
+            const auto fitting = qsizetype(std::floor((room - offset) / lineHeight + tolerance));
+            item.lineCount = std::clamp<qsizetype>(fitting, 0, left);
+            progress = progress || item.lineCount > 0;
+            height = std::max(height, offset + item.lineCount * lineHeight);
+        }
+        if ((!progress || height > room + tolerance) && m_breaker->hasBody()) {
+            m_breaker->breakPage();
+            continue;
+        }
+        if (!progress) { // a page too short for one line: print one line a page all the same
+            for (PreparedElement &item : prepared) {
+                if (item.element->kind() == ReportElement::Kind::Memo
+                    && item.nextLine < item.lines.size()) {
+                    item.lineCount = 1;
+                    height = std::max(height, (first ? item.element->top() : 0.0)
+                                                  + m_measure.lineHeight(item.element->font()));
+                }
+            }
+        }
+        placeElements(prepared, m_breaker->place(height), first);
+        const bool done = std::all_of(prepared.cbegin(), prepared.cend(), [](const PreparedElement &p) {
+            return p.nextLine >= p.lines.size() || p.element->kind() != ReportElement::Kind::Memo;
+        });
+        if (done)
+            return;
+        m_breaker->breakPage();
+        first = false;
+    }
+}
+
+void ReportEngine::placeElements(PreparedBand &prepared, double top, bool first)
+{
+    QList<PlacedElement> &page = m_model.page(m_model.pageCount() - 1);
+    const double left = m_report.margins().left();
+    for (PreparedElement &item : prepared) {
         const ReportElement &element = *item.element;
         const QRectF rect(element.fullWidth() ? left : left + element.left(),
                           top + element.top(),
                           element.fullWidth() ? m_report.printableWidth() : element.width(),
                           element.height());
+        if (element.kind() == ReportElement::Kind::Memo) {
+            const double lineHeight = m_measure.lineHeight(element.font());
+            const double memoTop = first ? rect.top() : top;
+            const qsizetype end = std::min(item.lines.size(), item.nextLine + item.lineCount);
+            for (qsizetype index = item.nextLine; index < end; ++index) {
+                placeText(page, element,
+                          QRectF(rect.left(), memoTop + (index - item.nextLine) * lineHeight,
+                                 rect.width(), lineHeight),
+                          item.lines.at(index));
+            }
+            item.nextLine = end;
+            continue;
+        }
+        if (!first)
+            continue;
         switch (element.kind()) {
         case ReportElement::Kind::Line: {
             PlacedElement line;
@@ -213,16 +287,6 @@ void ReportEngine::printBand(ReportBand &band, int row, Placement placement)
         case ReportElement::Kind::Variable:
             placeText(page, element, rect, variableText(element));
             break;
-        case ReportElement::Kind::Memo: {
-            const double lineHeight = m_measure.lineHeight(element.font());
-            for (qsizetype index = 0; index < item.lines.size(); ++index) {
-                placeText(page, element,
-                          QRectF(rect.left(), rect.top() + index * lineHeight, rect.width(),
-                                 lineHeight),
-                          item.lines.at(index));
-            }
-            break;
-        }
         default:
             placeText(page, element, rect, item.lines.first());
         }

@@ -4,6 +4,8 @@
 #include "TextMeasure.h"
 #include "ValueFormatter.h"
 
+#include <QVarLengthArray>
+
 class DataPipeline;
 class PageBreaker;
 class Report;
@@ -21,6 +23,8 @@ public:
 
 private:
     enum class Placement { Body, Heading, PageFooter };
+    struct PreparedElement;
+    using PreparedBand = QVarLengthArray<PreparedElement, 24>;
 
     void runPass(int knownPageCount);
     int breakLevel(int row) const;
@@ -29,6 +33,9 @@ private:
     void startPage();
     void finishPage();
     void printBand(ReportBand &band, int row, Placement placement);
+    void printFlowing(const ReportBand &band, PreparedBand &prepared);
+    // The band's elements at `top`; on a page after its first, only its memos go on.
+    void placeElements(PreparedBand &prepared, double top, bool first);
     QString resolveText(const ReportElement &element, int row) const;
     QString variableText(const ReportElement &element) const;
     void placeText(QList<PlacedElement> &page, const ReportElement &element,

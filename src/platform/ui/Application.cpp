@@ -60,6 +60,13 @@ void Application::release(QObject *object)
     delete object;
 }
 
+void Application::releaseLater(QObject *object)
+{
+    m_owned.removeAll(object);
+    if (object)
+        object->deleteLater();
+}
+
 void Application::releaseAll()
 {
     while (!m_owned.isEmpty())

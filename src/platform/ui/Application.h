@@ -31,6 +31,8 @@ public:
     // Windows and modules the application owns until release() or releaseAll() frees them.
     void adopt(QObject *object);
     void release(QObject *object);
+    // Frees it once the event being handled now is done, so the caller can still be inside it.
+    void releaseLater(QObject *object);
     void releaseAll();
     bool owns(const QObject *object) const;
     QList<QObject *> owned() const;

@@ -2,9 +2,12 @@
 
 #include "ValueKind.h"
 
-FooterSummary::FooterSummary(int column, const QString &pattern)
+#include <algorithm>
+
+FooterSummary::FooterSummary(int column, const QString &pattern, Kind kind)
     : m_column(column)
     , m_pattern(pattern)
+    , m_kind(kind)
 {
 }
 
@@ -21,8 +24,16 @@ QVariant FooterSummary::sum(const QVariantList &values)
     return any ? QVariant(total) : QVariant();
 }
 
+int FooterSummary::count(const QVariantList &values)
+{
+    return int(std::count_if(values.cbegin(), values.cend(),
+                             [](const QVariant &value) { return !value.isNull(); }));
+}
+
 QString FooterSummary::text(const QVariantList &values, const QLocale &locale) const
 {
+    if (m_kind == Kind::Count)
+        return m_pattern.format(count(values), locale);
     const QVariant total = sum(values);
     return total.isNull() ? QString() : m_pattern.format(total.toDouble(), locale);
 }

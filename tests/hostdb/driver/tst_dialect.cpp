@@ -21,6 +21,8 @@ private Q_SLOTS:
     void parameterInTwoCasesBoundOnce();
     void blockOfProceduresAndDelete();
     void failedBlockLeavesDataAsItWas();
+    void applicationErrorFromBlock_data();
+    void applicationErrorFromBlock();
     void errors_data();
     void errors();
     void datesReachQtAsDateTime();
@@ -190,6 +192,36 @@ void DialectTest::failedBlockLeavesDataAsItWas()
     QVERIFY(!block.exec(QStringLiteral("BEGIN DELETE lote WHERE ID = 1; "
                                        "INSERT INTO lote (ID) VALUES (TO_NUMBER('abc')); END;")));
     QVERIFY(block.lastError().databaseText().startsWith(QLatin1String("ORA-01722")));
+    QCOMPARE(countRows(QStringLiteral("lote")), 3);
+}
+
+void DialectTest::applicationErrorFromBlock_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("own text") << "BEGIN RAISE_APPLICATION_ERROR(-20001, 'Lote já expedido.'); END;"
+                              << "ORA-20001: Lote já expedido.";
+    QTest::newRow("after other work, which is undone")
+        << "BEGIN DELETE lote WHERE ID = 1; raise_application_error(-20999, 'CTB_ONLINE' || ' falhou'); END;"
+        << "ORA-20999: CTB_ONLINE falhou";
+    QTest::newRow("keep-errors flag") << "BEGIN RAISE_APPLICATION_ERROR(-20000, 'x', TRUE); END;"
+                                      << "ORA-20000: x";
+    QTest::newRow("number out of range") << "BEGIN RAISE_APPLICATION_ERROR(-1, 'x'); END;"
+                                         << "ORA-21000: error number argument to "
+                                            "raise_application_error of -1 is out of range";
+    QTest::newRow("no text") << "BEGIN RAISE_APPLICATION_ERROR(-20001); END;"
+                             << "PLS-00306: wrong number or types of arguments in call to "
+                                "'RAISE_APPLICATION_ERROR'";
+}
+
+void DialectTest::applicationErrorFromBlock()
+{
+    QFETCH(QString, statement);
+    QFETCH(QString, message);
+    QSqlQuery block(m_db);
+    QVERIFY(!block.exec(statement));
+    QCOMPARE(block.lastError().databaseText(), message);
+    QCOMPARE(block.lastError().nativeErrorCode(), message.section(QLatin1Char(':'), 0, 0));
     QCOMPARE(countRows(QStringLiteral("lote")), 3);
 }
 

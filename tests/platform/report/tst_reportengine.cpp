@@ -83,6 +83,7 @@ private Q_SLOTS:
     void hiddenBandTakesNoSpace_data();
     void hiddenBandTakesNoSpace();
     void memoWrapsAtWords();
+    void memoRunsOnOverPageBreaks();
     void autoWidthKeepsItsAnchoredEdge_data();
     void autoWidthKeepsItsAnchoredEdge();
     void sampleGroupReport();
@@ -343,6 +344,54 @@ void tst_ReportEngine::memoWrapsAtWords()
             QVERIFY(measure.width(font, lines.at(index) + QLatin1Char(' ') + nextWord) > 40);
         }
     }
+}
+
+void tst_ReportEngine::memoRunsOnOverPageBreaks()
+{
+    // A short row, a row whose description needs about two pages of body, and a last row.
+    QStringList words;
+    for (int word = 1; word <= 24; ++word)
+        words.append(QStringLiteral("linha%1").arg(word, 2, 10, QLatin1Char('0')));
+    SmallReport small({{QStringLiteral("A"), QStringLiteral("A1"), 1},
+                       {QStringLiteral("A"), QStringLiteral("A2"), 2, 0.0, words.join(QLatin1Char(' '))},
+                       {QStringLiteral("A"), QStringLiteral("A3"), 3}});
+    small.report.detail().add(ReportElement::memo(QStringLiteral("FAMILY")).setGeometry(60, 1, 16, 4));
+    const PageModel model = small.report.layout();
+
+    // Body from 15 to 50 mm: A1 takes 15 to 20, A2 starts at 20 and its memo at 21.
+    const TextMeasure measure;
+    const double lineHeight = measure.lineHeight(small.report.detail().elements().last().font());
+    const QStringList wrapped = measure.wrap(small.report.detail().elements().last().font(),
+                                             words.join(QLatin1Char(' ')), 16);
+    QCOMPARE(wrapped, words); // one word a line, so the pages can be counted by hand
+    const int firstPage = int((50 - 21) / lineHeight);
+    const int fullPage = int((50 - 15) / lineHeight);
+    QVERIFY(firstPage + fullPage < 24); // it needs a third page
+    QStringList printed;
+    for (int page = 0; page < model.pageCount(); ++page) {
+        double top = -1;
+        for (const PlacedElement &element : model.page(page)) {
+            if (!element.text.startsWith(QLatin1String("linha")))
+                continue;
+            if (top < 0) // each part opens at the top of the room it was given
+                QCOMPARE(element.rect.top(), page == 0 ? 21.0 : 15.0);
+            else
+                QCOMPARE(element.rect.top(), top + lineHeight);
+            top = element.rect.top();
+            QVERIFY(element.rect.bottom() <= 50 + 1e-6);
+            printed.append(element.text);
+        }
+    }
+    QCOMPARE(printed, words);
+    QCOMPARE(model.pageCount(), 3);
+    QCOMPARE(model.page(0).count(), 1 + 2 + 2 + firstPage + 1); // title, A1, A2, lines, footer
+    QCOMPARE(model.page(1).count(), 1 + fullPage + 1);
+    QVERIFY(find(model, 0, QStringLiteral("A2")));
+    QVERIFY(!find(model, 1, QStringLiteral("A2")));
+    // The next row comes under the description's last line.
+    const PlacedElement *a3 = find(model, 2, QStringLiteral("A3"));
+    QVERIFY(a3);
+    QCOMPARE(a3->rect.top(), 15 + (24 - firstPage - fullPage) * lineHeight);
 }
 
 void tst_ReportEngine::autoWidthKeepsItsAnchoredEdge_data()

@@ -12,6 +12,8 @@ private Q_SLOTS:
     void cleanup() { QLocale::setDefault(QLocale::c()); }
     void sumWrittenThroughPattern_data();
     void sumWrittenThroughPattern();
+    void countWrittenThroughPattern_data();
+    void countWrittenThroughPattern();
 };
 
 void FooterSummaryTest::sumWrittenThroughPattern_data()
@@ -52,6 +54,34 @@ void FooterSummaryTest::sumWrittenThroughPattern()
     QLocale::setDefault(QLocale(locale));
     const FooterSummary summary(3, pattern);
     QCOMPARE(summary.column(), 3);
+    QCOMPARE(summary.text(values), text);
+}
+
+void FooterSummaryTest::countWrittenThroughPattern_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QVariantList>("values");
+    QTest::addColumn<QString>("text");
+
+    const QVariant null{QMetaType::fromType<double>()};
+    QTest::newRow("three companies") << "pt_BR" << QVariantList{1.0, 1.0, 2.0} << "Total:3";
+    QTest::newRow("nulls are not counted, zeros are") << "pt_BR" << QVariantList{0.0, null, 5.0}
+                                                      << "Total:2";
+    QTest::newRow("texts are counted") << "pt_BR" << QVariantList{QStringLiteral("a")} << "Total:1";
+    QTest::newRow("thousands, Brazilian separators")
+        << "pt_BR" << QVariantList(1234, QVariant(7.0)) << "Total:1.234";
+    QTest::newRow("thousands, American separators")
+        << "en_US" << QVariantList(1234, QVariant(7.0)) << "Total:1,234";
+    QTest::newRow("no rows") << "pt_BR" << QVariantList{} << "Total:0";
+}
+
+void FooterSummaryTest::countWrittenThroughPattern()
+{
+    QFETCH(QString, locale);
+    QFETCH(QVariantList, values);
+    QFETCH(QString, text);
+    QLocale::setDefault(QLocale(locale));
+    const FooterSummary summary(0, QStringLiteral("Total:,0"), FooterSummary::Kind::Count);
     QCOMPARE(summary.text(values), text);
 }
 

@@ -1,0 +1,62 @@
+#include "ReportPrinting.h"
+
+#include "Error.h"
+#include "Report.h"
+
+#include <QDir>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <QWidget>
+
+namespace {
+
+Error fileNotWritten(const QString &path)
+{
+    return Error(QStringLiteral("Não foi possível gravar o relatório no arquivo %1.")
+                     .arg(QDir::toNativeSeparators(path)));
+}
+
+} // namespace
+
+bool ReportPrinting::hasPrinter()
+{
+    return !QPrinterInfo::availablePrinterNames().isEmpty();
+}
+
+QString ReportPrinting::pdfPath()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QDir().mkpath(folder);
+    return QDir(folder).filePath(QStringLiteral("Report.pdf"));
+}
+
+void ReportPrinting::printToDefault(Report &report, QWidget *parent)
+{
+    if (hasPrinter()) {
+        QPrinter printer(QPrinter::HighResolution);
+        check(report.print(&printer), printer);
+        return;
+    }
+    const QString path = pdfPath();
+    if (!report.writePdf(path))
+        throw fileNotWritten(path);
+    QMessageBox box(QMessageBox::Information, parent ? parent->windowTitle() : QString(),
+                    QStringLiteral("Nenhuma impressora está instalada. O relatório foi gravado no "
+                                   "arquivo:\n%1")
+                        .arg(QDir::toNativeSeparators(path)),
+                    QMessageBox::Ok, parent);
+    box.setObjectName(QStringLiteral("PdfWritten"));
+    box.exec();
+}
+
+void ReportPrinting::check(bool printed, const QPrinter &printer)
+{
+    if (printed)
+        return;
+    if (!printer.outputFileName().isEmpty())
+        throw fileNotWritten(printer.outputFileName());
+    throw Error(QStringLiteral("Não foi possível imprimir o relatório na impressora %1.")
+                    .arg(printer.printerName()));
+}

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+#include <QLocale>
 #include <QMessageBox>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -87,6 +88,10 @@ int main(int argc, char *argv[])
          QStringLiteral("number"), QStringLiteral("1")},
         {QStringLiteral("library"), QStringLiteral("path of libdesossa.so"), QStringLiteral("path"),
          defaultLibrary()},
+        {QStringLiteral("locale"),
+         QStringLiteral("number and date formats, e.g. pt_BR or en_US (default: the system's, or pt_BR "
+                        "where the system has none)"),
+         QStringLiteral("name")},
         {QStringLiteral("print"),
          QStringLiteral("print a tab's report to --pdf and exit, showing no window: entrada, producao, "
                         "reprocesso or reimpressao"),
@@ -109,6 +114,16 @@ int main(int argc, char *argv[])
             if (parser.isSet(name))
                 return fail(QStringLiteral("A opção --%1 só vale com --print.").arg(name));
         }
+    }
+
+    // The library follows the default locale; a machine set to C or POSIX gets the plants' own.
+    if (parser.isSet(QStringLiteral("locale"))) {
+        const QLocale chosen(parser.value(QStringLiteral("locale")));
+        if (chosen.language() == QLocale::C && parser.value(QStringLiteral("locale")) != QLatin1String("C"))
+            return fail(QStringLiteral("Locale desconhecido: %1.").arg(parser.value(QStringLiteral("locale"))));
+        QLocale::setDefault(chosen);
+    } else if (QLocale::system().language() == QLocale::C) {
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
     }
 
     hostdb::HostDatabase::registerDriver();

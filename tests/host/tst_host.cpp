@@ -12,6 +12,8 @@ private Q_SLOTS:
     void failures();
     void printing_data();
     void printing();
+    void printFollowsTheLocale_data();
+    void printFollowsTheLocale();
 
 private:
     QProcessEnvironment environment(const QTemporaryDir &home) const;
@@ -92,6 +94,35 @@ void HostTest::printing()
         QCOMPARE(errors.trimmed().count(QLatin1Char('\n')), 0);
         QVERIFY(!file.exists());
     }
+}
+
+void HostTest::printFollowsTheLocale_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("money"); // how a unit value with two decimals reads
+    QTest::newRow("a C system: the plants' own") << QStringList{} << "\\d,\\d\\d\\b";
+    QTest::newRow("--locale en_US") << QStringList{"--locale", "en_US"} << "\\d\\.\\d\\d\\b";
+}
+
+void HostTest::printFollowsTheLocale()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, money);
+    QTemporaryDir home;
+    const QString pdf = home.filePath(QStringLiteral("entrada.pdf"));
+    QProcessEnvironment env = environment(home);
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    QProcess host;
+    host.setProcessEnvironment(env);
+    host.start(QStringLiteral(DESOSSA_HOST), arguments + QStringList{"--print", "entrada", "--pdf", pdf});
+    QVERIFY(host.waitForFinished(120000));
+    QVERIFY2(host.exitCode() == 0, host.readAllStandardError().constData());
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    QVERIFY(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    QVERIFY2(printed.contains(QRegularExpression(money)), qPrintable(printed.left(1500)));
 }
 
 QTEST_GUILESS_MAIN(HostTest)

@@ -27,6 +27,7 @@
 
 #include <QCheckBox>
 #include <array>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -332,22 +333,27 @@ QWidget *TF_ConsultaEntradaProducaoDesossa::buildOrderTab()
     auto *strip = new QWidget(page);
     strip->setObjectName(QStringLiteral("Panel1"));
     strip->setFixedHeight(41);
-    auto *title = new QLabel(QStringLiteral("Número da Ordem de Produção:"), strip);
-    title->setGeometry(8, 10, 170, 21);
+    // Laid out in a row, so that the caption takes the room its font needs.
+    auto *row = new QHBoxLayout(strip);
+    row->setContentsMargins(8, 9, 8, 9);
+    row->setSpacing(4);
+    row->addWidget(new QLabel(QStringLiteral("Número da Ordem de Produção:"), strip));
     NumEdit1 = new TNumEdit(strip);
     NumEdit1->setObjectName(QStringLiteral("NumEdit1"));
     NumEdit1->setAlignment(TNumEdit::TAlignment::Right);
     NumEdit1->setDecimals(0);
     NumEdit1->setShowSeparator(true);
-    NumEdit1->setGeometry(182, 10, 100, 21);
+    NumEdit1->setFixedSize(100, 21);
+    row->addWidget(NumEdit1);
     SpeedButton6 = new QToolButton(strip);
     SpeedButton6->setObjectName(QStringLiteral("SpeedButton6"));
     SpeedButton6->setAutoRaise(true);
     SpeedButton6->setFocusPolicy(Qt::NoFocus);
     SpeedButton6->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    SpeedButton6->setGeometry(286, 9, 24, 23);
+    SpeedButton6->setFixedSize(24, 23);
+    row->addWidget(SpeedButton6);
     Label3 = boldNavyLabel(QStringLiteral("Label3"), QStringLiteral("<Nenhuma>"), strip);
-    Label3->setGeometry(318, 10, 500, 21);
+    row->addWidget(Label3, 1);
     layout->addWidget(strip);
 
     auto *grid = new DataGrid(page);

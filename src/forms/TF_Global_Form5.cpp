@@ -84,13 +84,19 @@ QToolButton *TF_Global_Form5::addSpeedButton(const QString &name, const QString 
     button->setIconSize(QSize(12, 12));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setAutoRaise(true);
-    button->setFixedSize(65, 26);
     // Like the speed buttons they stand for, they never take the focus from the field.
     button->setFocusPolicy(Qt::NoFocus);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSize(8);
     font.setBold(true);
     button->setFont(font);
+    // 65 by 26 where the caption fits, as on the plants' desktops; larger where this
+    // desktop's font needs it, the toolbar growing with it.
+    button->setFixedSize(button->sizeHint().expandedTo(QSize(65, 26)));
+    if (button->height() + 4 > ToolBar1->height()) {
+        Panel_ToolBar->setFixedHeight(Panel_ToolBar->height() + button->height() + 4 - ToolBar1->height());
+        ToolBar1->setFixedHeight(button->height() + 4);
+    }
     QPalette palette = button->palette();
     palette.setColor(QPalette::ButtonText, QColor(0, 0, 128));
     button->setPalette(palette);

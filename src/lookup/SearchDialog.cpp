@@ -42,6 +42,7 @@ QRadioButton *caseModeButton(const QString &name, const QString &caption, QWidge
     font.setPointSize(7);
     font.setBold(true);
     button->setFont(font);
+    button->setMinimumHeight(button->sizeHint().height());
     parent->layout()->addWidget(button);
     return button;
 }

@@ -279,7 +279,18 @@ void BaseFormsTest::toolbarOrder()
     for (qsizetype i = 1; i < order.size(); ++i)
         QVERIFY2(order.at(i - 1)->x() < order.at(i)->x(), qPrintable(order.at(i)->objectName()));
     QVERIFY(!m_form->b_grafico->isVisible());
-    QCOMPARE(m_form->Panel_ToolBar->geometry(), QRect(0, 0, m_form->width(), 37));
+    // 37 pixels high, or more where this desktop's font needs taller buttons.
+    const QRect bar = m_form->Panel_ToolBar->geometry();
+    QCOMPARE(bar.topLeft(), QPoint(0, 0));
+    QCOMPARE(bar.width(), m_form->width());
+    QVERIFY(bar.height() >= 37);
+    for (QWidget *button : order) {
+        if (auto *tool = qobject_cast<QToolButton *>(button)) {
+            QVERIFY(tool->size().expandedTo(tool->sizeHint()) == tool->size());
+            QVERIFY(m_form->Panel_ToolBar->rect().contains(
+                tool->geometry().translated(tool->parentWidget()->mapTo(m_form->Panel_ToolBar, QPoint()))));
+        }
+    }
 }
 
 void BaseFormsTest::localizaTakesTheFocusAway()

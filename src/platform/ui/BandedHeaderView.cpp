@@ -7,6 +7,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
+namespace {
+// A title's text stands this far in from each side of its section.
+constexpr int titleMargin = 4;
+}
+
 BandedHeaderView::BandedHeaderView(QWidget *parent)
     : QHeaderView(Qt::Horizontal, parent)
 {
@@ -121,6 +128,14 @@ void BandedHeaderView::paintSection(QPainter *painter, const QRect &rect, int lo
     painter->restore();
 }
 
+int BandedHeaderView::titleWidth(int logicalIndex) const
+{
+    const QString title = model() ? model()->headerData(logicalIndex, orientation()).toString()
+                                  : QString();
+    return int(std::ceil(QFontMetricsF(m_titleLook.font).horizontalAdvance(title)))
+        + 2 * titleMargin;
+}
+
 void BandedHeaderView::paintCell(QPainter *painter, const QRect &rect, const GridLook &look,
                                  const QString &text, Qt::Alignment alignment, bool raised) const
 {
@@ -128,7 +143,7 @@ void BandedHeaderView::paintCell(QPainter *painter, const QRect &rect, const Gri
     Bevel::draw(painter, rect, look.background, raised);
     painter->setPen(look.text);
     painter->setFont(look.font);
-    const QRect inner = rect.adjusted(4, 1, -4, -1);
+    const QRect inner = rect.adjusted(titleMargin, 1, -titleMargin, -1);
     painter->drawText(inner, int(alignment),
                       QFontMetrics(look.font).elidedText(text, Qt::ElideRight, inner.width()));
 }

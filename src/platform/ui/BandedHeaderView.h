@@ -25,6 +25,9 @@ public:
     // Where a column's title is drawn: under its band, or the full height without one.
     QRect titleRect(int logicalIndex) const;
 
+    // The width a column needs to show its title whole.
+    int titleWidth(int logicalIndex) const;
+
     QSize sizeHint() const override;
 
 protected:

@@ -241,6 +241,7 @@ void DataGrid::setGridStyle(const GridStyle &style)
     colours.setColor(QPalette::Text, style.content.text);
     setPalette(colours);
     m_titles->setLooks(style.header, style.bandHeader);
+    applyColumns();
     m_indicator->setLook(style.indicator);
     m_indicator->setDefaultSectionSize(QFontMetrics(style.content.font).height() + 6);
     m_footer->setLook(style.footer);
@@ -357,7 +358,7 @@ void DataGrid::applyColumns()
 {
     m_fitting = true;
     for (int c = 0; c < columns().size(); ++c) {
-        m_titles->resizeSection(c, columns().at(c).width);
+        m_titles->resizeSection(c, designWidth(c));
         m_titles->setSectionHidden(c, !columns().at(c).visible);
     }
     m_fitting = false;
@@ -365,6 +366,12 @@ void DataGrid::applyColumns()
     if (m_autoFit)
         fitToWidth();
     updateFooter();
+}
+
+int DataGrid::designWidth(int column) const
+{
+    // Never narrower than its title, whatever font this desktop draws titles in.
+    return std::max(columns().at(column).width, m_titles->titleWidth(column));
 }
 
 void DataGrid::spanGroupLines()
@@ -435,7 +442,7 @@ void DataGrid::fitToWidth(int fixed)
     QList<int> widths;
     QList<int> minimums;
     for (const int column : visible) {
-        widths.append(fixed < 0 ? columns().at(column).width : columnWidth(column));
+        widths.append(fixed < 0 ? designWidth(column) : columnWidth(column));
         minimums.append(std::max(columns().at(column).minimumWidth,
                                  m_titles->minimumSectionSize()));
     }

@@ -96,6 +96,7 @@ protected:
 
 private:
     void applyColumns();
+    int designWidth(int column) const;
     void spanGroupLines();
     void updateFooter();
     void followQuery(int row);

@@ -354,7 +354,10 @@ void DataGridTest::bandsStandOverTheirColumns()
     QCOMPARE(titles->height(), plainHeight + band);
 
     const int peso = titles->sectionViewportPosition(Peso);
-    QCOMPARE(titles->bandRect(1), QRect(peso, 0, 80 + 70, band));
+    // "Quantidade" is wider than the 70 pixels asked for it: its column widens to show it whole.
+    QVERIFY(titles->sectionSize(Quantidade) > 70);
+    QCOMPARE(titles->sectionSize(Quantidade), titles->titleWidth(Quantidade));
+    QCOMPARE(titles->bandRect(1), QRect(peso, 0, 80 + titles->sectionSize(Quantidade), band));
     QCOMPARE(titles->bandRect(0), QRect(0, 0, 41 + 80 + 60 + 120, band));
     QCOMPARE(titles->titleRect(Peso), QRect(peso, band, 80, titles->height() - band));
     // A column outside every band has its title over the full height.

@@ -16,6 +16,7 @@
 #include <QSqlQuery>
 
 #include <cstdint>
+#include <cstdio>
 #include <exception>
 
 namespace {
@@ -35,10 +36,16 @@ int fail(const QString &message)
     return 1;
 }
 
+// Beside the host, then where the installation put it, then where the build made it.
 QString defaultLibrary()
 {
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("libdesossa.so"));
-    return QFileInfo::exists(beside) ? beside : QStringLiteral(DESOSSA_LIBRARY);
+    const QDir folder(QCoreApplication::applicationDirPath());
+    for (const QString &candidate : {folder.filePath(QStringLiteral("libdesossa.so")),
+                                     folder.filePath(QStringLiteral(DESOSSA_INSTALLED_LIBRARY))}) {
+        if (QFileInfo::exists(candidate))
+            return QDir::cleanPath(candidate);
+    }
+    return QStringLiteral(DESOSSA_LIBRARY);
 }
 
 // The filter options a report printed from the command line takes, as the library names them.
@@ -62,18 +69,24 @@ QByteArray printRequest(const QCommandLineParser &parser)
 
 int main(int argc, char *argv[])
 {
-    for (int i = 1; i < argc; ++i)
+    bool windowless = false;
+    for (int i = 1; i < argc; ++i) {
         printing = printing || qstrcmp(argv[i], "--print") == 0 || qstrncmp(argv[i], "--print=", 8) == 0;
-    // A nightly report needs no display.
-    if (printing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        for (const char *option : {"--version", "-v", "--help", "-h", "--help-all", "--drivers"})
+            windowless = windowless || qstrcmp(argv[i], option) == 0;
+    }
+    // A nightly report, the version or the help needs no display.
+    if ((printing || windowless) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("desossa-host"));
+    QApplication::setApplicationVersion(QStringLiteral(DESOSSA_VERSION));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Demo host of the deboning production query. Without --driver it opens the embedded "
         "demo database, making it on first run."));
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addOptions({
         {QStringLiteral("driver"), QStringLiteral("Qt SQL driver, e.g. QOCI"), QStringLiteral("name")},
         {QStringLiteral("database"), QStringLiteral("database name (the embedded database's file)"),
@@ -88,6 +101,7 @@ int main(int argc, char *argv[])
          QStringLiteral("number"), QStringLiteral("1")},
         {QStringLiteral("library"), QStringLiteral("path of libdesossa.so"), QStringLiteral("path"),
          defaultLibrary()},
+        {QStringLiteral("drivers"), QStringLiteral("list the Qt SQL drivers this machine can load, and exit")},
         {QStringLiteral("locale"),
          QStringLiteral("number and date formats, e.g. pt_BR or en_US (default: the system's, or pt_BR "
                         "where the system has none)"),
@@ -127,6 +141,10 @@ int main(int argc, char *argv[])
     }
 
     hostdb::HostDatabase::registerDriver();
+    if (parser.isSet(QStringLiteral("drivers"))) {
+        std::puts(qPrintable(QSqlDatabase::drivers().join(QLatin1Char('\n'))));
+        return 0;
+    }
     QString driver = parser.value(QStringLiteral("driver"));
     QString name = parser.value(QStringLiteral("database"));
     const QString user = parser.value(QStringLiteral("user"));

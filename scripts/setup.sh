@@ -7,6 +7,7 @@ packages=(
     qt6-base-dev libqt6sql6-sqlite libsqlite3-dev
     libgl-dev
     fonts-liberation poppler-utils
+    dpkg-dev file
     xvfb xauth
 )
 

@@ -14,6 +14,7 @@ private Q_SLOTS:
     void printing();
     void printFollowsTheLocale_data();
     void printFollowsTheLocale();
+    void versionAndDrivers();
 
 private:
     QProcessEnvironment environment(const QTemporaryDir &home) const;
@@ -123,6 +124,22 @@ void HostTest::printFollowsTheLocale()
     QVERIFY(text.waitForFinished(30000));
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY2(printed.contains(QRegularExpression(money)), qPrintable(printed.left(1500)));
+}
+
+void HostTest::versionAndDrivers()
+{
+    QTemporaryDir home;
+    QProcess host;
+    host.setProcessEnvironment(environment(home));
+    host.start(QStringLiteral(DESOSSA_HOST), {QStringLiteral("--version")});
+    QVERIFY(host.waitForFinished(30000));
+    QCOMPARE(host.exitCode(), 0);
+    QVERIFY(QRegularExpression(QStringLiteral("^desossa-host \\d+\\.\\d+\\.\\d+\\s*$"))
+                .match(QString::fromUtf8(host.readAllStandardOutput())).hasMatch());
+    host.start(QStringLiteral(DESOSSA_HOST), {QStringLiteral("--drivers")});
+    QVERIFY(host.waitForFinished(30000));
+    QCOMPARE(host.exitCode(), 0);
+    QVERIFY(QString::fromUtf8(host.readAllStandardOutput()).split(QLatin1Char('\n')).contains(QStringLiteral("HOSTDB")));
 }
 
 QTEST_GUILESS_MAIN(HostTest)

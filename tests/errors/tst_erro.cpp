@@ -2,6 +2,7 @@
 #include "Application.h"
 #include "Database.h"
 #include "Error.h"
+#include "ModalDriver.h"
 #include "TF_Erro.h"
 #include "TestPlant.h"
 
@@ -55,13 +56,15 @@ void ErroTest::cleanupTestCase()
 void ErroTest::show(const QString &error, const std::function<void()> &whileShown)
 {
     bool wasShown = false;
-    QTimer::singleShot(0, this, [&] {
+    ModalDriver driver;
+    driver.answer([&] {
         wasShown = m_dialog->isVisible();
         if (whileShown)
             whileShown();
         QTest::mouseClick(m_dialog->SpeedButton1, Qt::LeftButton);
     });
     m_dialog->Translate(nullptr, Error(error));
+    QVERIFY(!driver.timedOut());
     QVERIFY(wasShown);
     QVERIFY(!m_dialog->isVisible());
 }
@@ -107,15 +110,19 @@ void ErroTest::twoErrorsInARowKeepOnlyTheSecond()
 void ErroTest::escapeDoesNotCloseEnterDoes()
 {
     bool openAfterEscape = false;
-    QTimer::singleShot(0, this, [&] {
+    bool closedByEnter = false;
+    ModalDriver driver;
+    driver.answer([&] {
         QTest::keyClick(m_dialog->Memo1, Qt::Key_Escape);
         openAfterEscape = m_dialog->isVisible();
         QTest::keyClick(m_dialog->Memo1, Qt::Key_Return);
+        closedByEnter = !m_dialog->isVisible();
     });
-    QTimer::singleShot(500, m_dialog, [this] { m_dialog->close(); }); // never hangs the suite
     m_dialog->Translate(nullptr, Error(QStringLiteral("ORA-20001: x")));
+    // The watchdog closing it would not count: Enter must have.
+    QVERIFY(!driver.timedOut());
     QVERIFY(openAfterEscape);
-    QVERIFY(!m_dialog->isVisible());
+    QVERIFY(closedByEnter);
 }
 
 void ErroTest::escapingHandlerReachesTheDialog()
@@ -133,11 +140,14 @@ void ErroTest::escapingHandlerReachesTheDialog()
         shown = m_dialog->Memo1->toPlainText();
         QTest::mouseClick(m_dialog->SpeedButton1, Qt::LeftButton);
     };
-    QTimer::singleShot(0, this, answer);
-    QTest::mouseClick(button, Qt::LeftButton);
-    QCOMPARE(shown, QStringLiteral("Período fechado."));
-    QTimer::singleShot(0, this, answer);
-    QTest::mouseClick(button, Qt::LeftButton);
+    for (int click = 1; click <= 2; ++click) {
+        shown.clear();
+        ModalDriver driver;
+        driver.answer(answer);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!driver.timedOut());
+        QCOMPARE(shown, QStringLiteral("Período fechado."));
+    }
     QCOMPARE(clicks, 2);
     QVERIFY(window.isVisible() && button->isEnabled());
 }

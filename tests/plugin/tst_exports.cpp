@@ -1,4 +1,5 @@
 // The three exports, loaded as the host loads them.
+#include "ModalDriver.h"
 #include "TestPlant.h"
 
 #include <QApplication>
@@ -67,13 +68,14 @@ void ExportsTest::dbSyncConsumesTheHandOver()
 void ExportsTest::modalScreenIsShownAndFreed()
 {
     QString shown;
-    QTimer::singleShot(0, this, [&] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            shown = modal->windowTitle();
-            modal->close();
-        }
+    ModalDriver driver;
+    driver.answer([&] {
+        QWidget *modal = QApplication::activeModalWidget();
+        shown = modal->windowTitle();
+        modal->close();
     });
     m_openScreen(0, 1);
+    QVERIFY(!driver.timedOut());
     QCOMPARE(shown, QStringLiteral("Consulta de Produção da Desossa"));
     QVERIFY(!screen());
 }

@@ -2,6 +2,7 @@
 // module's own connection, and tear-down.
 #include "Error.h"
 #include "Library.h"
+#include "ModalDriver.h"
 #include "Query.h"
 #include "TDataModule_Library.h"
 #include "TF_ConsultaEntradaProducaoDesossa.h"
@@ -172,15 +173,16 @@ void LibraryTest::clockCheck()
     m_plant->run(QStringLiteral("ALTER SYSTEM SET FIXED_DATE = '15/12/2026 12:00:00'"));
     QString seen;
     QPointer<QWidget> screen;
-    QTimer::singleShot(0, this, [&] {
+    ModalDriver driver;
+    driver.answer([&] {
         QWidget *modal = QApplication::activeModalWidget();
-        QVERIFY(modal);
         seen = modal->objectName();
         screen = F_ConsultaEntradaProducaoDesossa;
         modal->close();
     });
     Library::openScreen(true, [&] { return server.addSecs(localAheadSeconds); });
     m_plant->run(QStringLiteral("ALTER SYSTEM SET FIXED_DATE = NONE"));
+    QVERIFY(!driver.timedOut());
     QCOMPARE(seen, shown ? QStringLiteral("F_ConsultaEntradaProducaoDesossa") : QStringLiteral("ClockWarning"));
     QVERIFY(!screen); // freed before returning, shown or not
 }

@@ -2,6 +2,7 @@
 // printing to a PDF file where no printer is installed.
 #include "Application.h"
 #include "MemoryPipeline.h"
+#include "ModalDriver.h"
 #include "Report.h"
 #include "ReportPrinting.h"
 #include "ReportViewer.h"
@@ -81,13 +82,14 @@ void PreviewTest::cleanup()
 void PreviewTest::whileShown(const std::function<void()> &check)
 {
     bool ran = false;
-    QTimer::singleShot(0, this, [&] {
-        QVERIFY(QTest::qWaitForWindowExposed(m_preview));
+    ModalDriver driver;
+    driver.answer([&] {
         check();
         ran = true;
         m_preview->close();
     });
     m_preview->Execute(m_report);
+    QVERIFY(!driver.timedOut());
     QVERIFY(ran);
 }
 
@@ -203,21 +205,20 @@ void PreviewTest::pageNumberFollowsEveryChange()
         QTest::keyClicks(m_preview->NumEdit1, QStringLiteral("3"));
         key(Qt::Key_Return);
         QCOMPARE(m_preview->ppViewer1->currentPage(), 3);
-        QCOMPARE(m_preview->L_Status->text(), m_preview->ppViewer1->statusText());
+        QCOMPARE(m_preview->L_Status->text(), QStringLiteral("Page 3 of 4"));
     });
 }
 
 void PreviewTest::escapeCloses()
 {
     bool closed = false;
-    QTimer::singleShot(0, this, [&] {
-        QVERIFY(QTest::qWaitForWindowActive(m_preview));
+    ModalDriver driver;
+    driver.answer([&] {
         QTest::keyClick(m_preview->NumEdit1, Qt::Key_Escape);
         closed = !m_preview->isVisible();
-        if (!closed)
-            m_preview->close();
     });
     m_preview->Execute(m_report);
+    QVERIFY(!driver.timedOut());
     QVERIFY(closed);
 }
 

@@ -5,6 +5,7 @@
 #include "DateEdit.h"
 #include "Error.h"
 #include "LookupCombo.h"
+#include "ModalDriver.h"
 #include "NumberPattern.h"
 #include "PageControl.h"
 #include "PrintRequest.h"
@@ -105,15 +106,16 @@ void PrintingTest::cleanup()
 void PrintingTest::whilePreviewShows(const std::function<void(TF_Preview *)> &check)
 {
     bool ran = false;
-    QTimer::singleShot(0, this, [&] {
+    ModalDriver driver;
+    driver.answer([&] {
         auto *preview = qobject_cast<TF_Preview *>(QApplication::activeModalWidget());
         QVERIFY(preview);
-        QVERIFY(QTest::qWaitForWindowExposed(preview));
         check(preview);
         ran = true;
         preview->close();
     });
     m_screen->b_imprime->click();
+    QVERIFY(!driver.timedOut());
     QVERIFY(ran);
     // Released once it closes.
     QVERIFY(m_screen->findChildren<TF_Preview *>().isEmpty());

@@ -5,6 +5,7 @@
 #include "Database.h"
 #include "DateEdit.h"
 #include "LookupCombo.h"
+#include "ModalDriver.h"
 #include "PageControl.h"
 #include "Query.h"
 #include "RadioGroup.h"
@@ -87,14 +88,20 @@ void ScreenTest::cleanup()
 QString ScreenTest::answerMessage(const std::function<void()> &action)
 {
     QString text;
+    // Any other window that comes is named and closed, so that the suite fails instead of hanging.
+    ModalDriver watchdog;
     QTimer::singleShot(0, this, [&text] {
-        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) {
             text = box->text();
             box->accept();
+        } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
+            text = QStringLiteral("<unexpected window %1>").arg(dialog->objectName());
+            dialog->reject();
         }
     });
     action();
-    return text;
+    return watchdog.timedOut() ? QStringLiteral("<timed out>") : text;
 }
 
 int ScreenTest::listTableRows(QVariant *value)

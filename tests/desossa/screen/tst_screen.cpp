@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -53,10 +54,15 @@ private:
     // Answers the next message box with OK and returns its text (empty when none came).
     QString answerMessage(const std::function<void()> &action);
     int listTableRows(QVariant *value = nullptr);
+    // Opens the list with a click and chooses the item with the keys, as a user does.
+    void pick(QComboBox *combo, int index);
 
     std::unique_ptr<TestPlant> m_plant;
     std::unique_ptr<Database> m_database;
     TF_ConsultaEntradaProducaoDesossa *m_screen = nullptr;
+    // The screen takes today as its period: either day if the run crosses midnight.
+    QDate m_dayBeforeShow;
+    QDate m_dayAfterShow;
 };
 
 void ScreenTest::initTestCase()
@@ -76,8 +82,22 @@ void ScreenTest::initTestCase()
 void ScreenTest::init()
 {
     m_screen = new TF_ConsultaEntradaProducaoDesossa;
+    m_dayBeforeShow = QDate::currentDate();
     m_screen->show();
+    m_dayAfterShow = QDate::currentDate();
     QVERIFY(QTest::qWaitForWindowExposed(m_screen));
+}
+
+void ScreenTest::pick(QComboBox *combo, int index)
+{
+    QTest::mouseClick(combo, Qt::LeftButton);
+    QAbstractItemView *list = combo->view();
+    QVERIFY(list->isVisible());
+    for (int row = combo->currentIndex(); row != index; row += row < index ? 1 : -1)
+        QTest::keyClick(list, row < index ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(list, Qt::Key_Return);
+    QVERIFY(!list->isVisible());
+    QCOMPARE(combo->currentIndex(), index);
 }
 
 void ScreenTest::cleanup()
@@ -119,8 +139,9 @@ int ScreenTest::listTableRows(QVariant *value)
 
 void ScreenTest::showSequence()
 {
-    QCOMPARE(m_screen->dtDataInicial->date(), QDate::currentDate());
-    QCOMPARE(m_screen->dtDataFinal->date(), QDate::currentDate());
+    const QDate day = m_screen->dtDataInicial->date();
+    QVERIFY(day == m_dayBeforeShow || day == m_dayAfterShow);
+    QCOMPARE(m_screen->dtDataFinal->date(), day);
     QCOMPARE(m_screen->DBLookupComboBox2->keyValue().toInt(), 1);
     QCOMPARE(m_screen->DBLookupComboBox1->currentText(), QStringLiteral("<Todas>"));
     QCOMPARE(m_screen->dbLookLocalP->currentText(), QStringLiteral("<0> < Todos >"));
@@ -142,12 +163,10 @@ void ScreenTest::showSequence()
 
 void ScreenTest::companyChangeResetsTheLineWithoutSearching()
 {
-    m_screen->DBLookupComboBox1->setCurrentIndex(1);
-    Q_EMIT m_screen->DBLookupComboBox1->activated(1);
+    pick(m_screen->DBLookupComboBox1, 1);
     QSignalSpy searched(m_screen->Q_Entrada, &Query::opened);
     const int company2 = m_screen->DBLookupComboBox2->findText(QStringLiteral("02"), Qt::MatchContains);
-    m_screen->DBLookupComboBox2->setCurrentIndex(company2);
-    Q_EMIT m_screen->DBLookupComboBox2->activated(company2);
+    pick(m_screen->DBLookupComboBox2, company2);
     QCOMPARE(m_screen->DBLookupComboBox1->currentText(), QStringLiteral("<Todas>"));
     QCOMPARE(m_screen->Q_Linha->fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).asInteger(), 0);
     QCOMPARE(searched.count(), 0);
@@ -157,8 +176,7 @@ void ScreenTest::companyChangeResetsTheLineWithoutSearching()
 void ScreenTest::siteChoiceSearches()
 {
     QSignalSpy searched(m_screen->Q_Entrada, &Query::opened);
-    m_screen->dbLookLocalP->setCurrentIndex(1);
-    Q_EMIT m_screen->dbLookLocalP->activated(1);
+    pick(m_screen->dbLookLocalP, 1);
     QCOMPARE(searched.count(), 1);
     QCOMPARE(m_screen->Q_Entrada->param(QStringLiteral("id_local_producao")).toInt(),
              m_screen->dbLookLocalP->keyValue().toInt());

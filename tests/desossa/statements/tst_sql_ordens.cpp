@@ -2,6 +2,7 @@
 // worked out by hand (fixtures/ordens.sql): D is 18/06/2025.
 #include "StatementDatabase.h"
 
+#include "DatabaseError.h"
 #include "OrderSearch.h"
 #include "Query.h"
 
@@ -219,11 +220,12 @@ void TestSqlOrdens::orderSearchQuotesTheDates()
     const QString sql = OrderSearch::statement(
         period(QStringLiteral("18/06/2025' OR '1'='1"), QStringLiteral("18/06/2025")));
     QVERIFY(sql.contains(QStringLiteral("BETWEEN '18/06/2025'' OR ''1''=''1' AND '18/06/2025'")));
+    // Oracle refuses a text that is not a date (a database error, nothing else); the embedded
+    // database reads it as no date. Either way the quoted attempt reaches no row.
     QStringList listed;
     try {
         listed = orders(sql);
-    } catch (const std::exception &) {
-        // Oracle refuses a text that is not a date: as good as no row.
+    } catch (const DatabaseError &) {
     }
     QCOMPARE(listed, QStringList());
 }

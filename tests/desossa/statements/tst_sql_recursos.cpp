@@ -92,10 +92,20 @@ void TestSqlRecursos::everyStatementIsAResource()
 
 void TestSqlRecursos::linesMakeTheStatement()
 {
-    const QStringList lines = Statements::lines(QStringLiteral("Q_LocalP"));
-    QVERIFY(lines.size() > 5);
-    QVERIFY(!lines.last().isEmpty());
-    QCOMPARE(lines.join(QLatin1Char('\n')), Statements::text(QStringLiteral("Q_LocalP")));
+    // Line by line as the file holds them, without the file's last line break.
+    const QStringList expected{
+        QStringLiteral("-- Every production site, after the \"all\" row."),
+        QStringLiteral("SELECT ID_LOCAL_PRODUCAO,"),
+        QStringLiteral("       (ID_LOCAL_PRODUCAO||' - '||DESCRICAO) DESCRICAO"),
+        QStringLiteral("  FROM korax_pcp.Local_Producao"),
+        QStringLiteral("UNION ALL"),
+        QStringLiteral("SELECT 0 ID_LOCAL_PRODUCAO,"),
+        QStringLiteral("       '<0> < Todos >' DESCRICAO"),
+        QStringLiteral("  FROM DUAL"),
+        QStringLiteral(" ORDER BY ID_LOCAL_PRODUCAO NULLS LAST"),
+    };
+    QCOMPARE(Statements::lines(QStringLiteral("Q_LocalP")), expected);
+    QCOMPARE(Statements::text(QStringLiteral("Q_LocalP")), expected.join(QLatin1Char('\n')));
 }
 
 void TestSqlRecursos::unknownStatementIsAnError()

@@ -388,6 +388,19 @@ void DataGridTest::footerSumsUnderTheirColumns()
     QCOMPARE(m_grid->footerText(Peso), QString());
     m_query->open();
     QCOMPARE(m_grid->footerText(Peso), QStringLiteral("1.252,250"));
+
+    // Another result: the rows under 100 kg, 10,25 + 0,5 + 7 kg in 3 + 1 + 4 boxes.
+    m_query->setSql(QStringList{QStringLiteral("SELECT * FROM (")} + statement
+                    + QStringList{QStringLiteral(") WHERE PESO < 100")});
+    m_query->open();
+    QCOMPARE(m_grid->footerText(Peso), QStringLiteral("17,750"));
+    QCOMPARE(m_grid->footerText(Quantidade), QStringLiteral("8"));
+
+    // A value the user sets in the grid: the check box of the first row.
+    m_grid->setFooterSums({{Sel, QStringLiteral("0")}});
+    QCOMPARE(m_grid->footerText(Sel), QStringLiteral("1"));
+    click(cell(0, Sel));
+    QCOMPARE(m_grid->footerText(Sel), QStringLiteral("2"));
 }
 
 void DataGridTest::cellColoursComeFromTheScreen()

@@ -6,6 +6,7 @@
 #include "RadioGroup.h"
 #include "TestPlant.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QSignalSpy>
 #include <QtTest>
@@ -64,12 +65,17 @@ void EditorsTest::typedDates()
 void EditorsTest::calendarPicksADate()
 {
     DateEdit edit;
+    edit.setDate(QDate(2026, 3, 8));
     edit.show();
     QSignalSpy changed(&edit, &DateEdit::dateChanged);
     edit.showCalendar();
     auto *calendar = edit.findChild<QCalendarWidget *>(QStringLiteral("Calendar"));
     QVERIFY(calendar && calendar->isVisible());
-    Q_EMIT calendar->activated(QDate(2026, 3, 9));
+    // The next day with the arrow key, taken with Enter, as a user picks it.
+    auto *days = calendar->findChild<QAbstractItemView *>();
+    QVERIFY(days);
+    QTest::keyClick(days, Qt::Key_Right);
+    QTest::keyClick(days, Qt::Key_Return);
     QCOMPARE(edit.date(), QDate(2026, 3, 9));
     QVERIFY(!calendar->isVisible());
     QVERIFY(!changed.isEmpty());
@@ -90,8 +96,11 @@ void EditorsTest::lookupFollowsItsListQuery()
     QCOMPARE(list.fieldByName(QStringLiteral("NOME")).asString(), QStringLiteral("Nove"));
     QSignalSpy closeUp(&combo, &LookupCombo::closeUp);
     combo.show();
-    combo.setCurrentIndex(1); // what the user's choice does, then its signal
-    Q_EMIT combo.activated(1);
+    // The list opened with a click, the item before "Nove" taken with the keys.
+    QTest::mouseClick(&combo, Qt::LeftButton);
+    QVERIFY(combo.view()->isVisible());
+    QTest::keyClick(combo.view(), Qt::Key_Up);
+    QTest::keyClick(combo.view(), Qt::Key_Return);
     QCOMPARE(closeUp.count(), 1);
     QCOMPARE(combo.keyValue().toDouble(), 7.0);
     QCOMPARE(list.fieldByName(QStringLiteral("CODIGO")).asFloat(), 7.0);

@@ -5,15 +5,18 @@
 #include "Database.h"
 #include "DateEdit.h"
 #include "LookupCombo.h"
+#include "ModalDriver.h"
 #include "PageControl.h"
 #include "Query.h"
 #include "RadioGroup.h"
 #include "TF_ConsultaEntradaProducaoDesossa.h"
+#include "TF_PesquisaGlobal5.h"
 #include "TNumEdit.h"
 #include "TestPlant.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -44,6 +47,7 @@ private Q_SLOTS:
     void focusedProductFoundAgain();
     void analyticGroupsSyntheticIsFlat();
     void orderNumber();
+    void orderSearchShowsWholeTexts();
 
 private:
     // Answers the next message box with OK and returns its text (empty when none came).
@@ -320,6 +324,45 @@ void ScreenTest::orderNumber()
     typeOrder(QStringLiteral("999999"));
     QCOMPARE(m_screen->Label3->text(), QStringLiteral("<Nenhuma>"));
     QVERIFY(!m_screen->Q_ItensProduzidos->isActive());
+}
+
+void ScreenTest::orderSearchShowsWholeTexts()
+{
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
+    const auto release = qScopeGuard([] {
+        delete F_PesquisaGlobal5;
+        F_PesquisaGlobal5 = nullptr;
+    });
+    m_screen->pgCtrl->setCurrentIndex(4);
+    ModalDriver driver;
+    int rows = 0;
+    QStringList cut;
+    QStringList tooWide;
+    driver.answer([&] {
+        DataGrid *grid = F_PesquisaGlobal5->DBGrid1;
+        const QAbstractItemModel *model = grid->model();
+        rows = model->rowCount();
+        QFont titleFont = grid->horizontalHeader()->font();
+        titleFont.setBold(true);
+        for (int c = 0; c < model->columnCount(); ++c) {
+            const QString title = model->headerData(c, Qt::Horizontal).toString();
+            int widest = QFontMetrics(titleFont).horizontalAdvance(title);
+            for (int r = 0; r < rows; ++r) {
+                const QString text = model->index(r, c).data().toString();
+                widest = std::max(widest, grid->fontMetrics().horizontalAdvance(text));
+            }
+            if (grid->columnWidth(c) < widest)
+                cut.append(title);
+            if (grid->columnWidth(c) > grid->viewport()->width())
+                tooWide.append(title);
+        }
+        QTest::keyClick(grid, Qt::Key_Escape);
+    });
+    QTest::mouseClick(m_screen->SpeedButton6, Qt::LeftButton);
+    QVERIFY(!driver.timedOut());
+    QVERIFY(rows > 1);
+    QCOMPARE(cut, QStringList());
+    QCOMPARE(tooWide, QStringList());
 }
 
 QTEST_MAIN(ScreenTest)

@@ -7,6 +7,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+
+// How far in from the cell's left and right edges a title or band caption is drawn.
+constexpr int textInset = 4;
+
+} // namespace
+
 BandedHeaderView::BandedHeaderView(QWidget *parent)
     : QHeaderView(Qt::Horizontal, parent)
 {
@@ -86,6 +93,14 @@ QSize BandedHeaderView::sizeHint() const
     return size;
 }
 
+QSize BandedHeaderView::sectionSizeFromContents(int logicalIndex) const
+{
+    QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+    const QString title = model()->headerData(logicalIndex, orientation()).toString();
+    size.setWidth(QFontMetrics(m_titleLook.font).horizontalAdvance(title) + 2 * textInset);
+    return size;
+}
+
 void BandedHeaderView::paintEvent(QPaintEvent *event)
 {
     QHeaderView::paintEvent(event);
@@ -128,7 +143,7 @@ void BandedHeaderView::paintCell(QPainter *painter, const QRect &rect, const Gri
     Bevel::draw(painter, rect, look.background, raised);
     painter->setPen(look.text);
     painter->setFont(look.font);
-    const QRect inner = rect.adjusted(4, 1, -4, -1);
+    const QRect inner = rect.adjusted(textInset, 1, -textInset, -1);
     painter->drawText(inner, int(alignment),
                       QFontMetrics(look.font).elidedText(text, Qt::ElideRight, inner.width()));
 }

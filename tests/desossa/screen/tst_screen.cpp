@@ -342,11 +342,11 @@ void ScreenTest::orderSearchShowsWholeTexts()
         DataGrid *grid = F_PesquisaGlobal5->DBGrid1;
         const QAbstractItemModel *model = grid->model();
         rows = model->rowCount();
-        QFont titleFont = grid->horizontalHeader()->font();
-        titleFont.setBold(true);
+        // Titles are drawn in the header's look, 4 pixels in from either edge.
+        const QFontMetrics titleFont(grid->gridStyle().header.font);
         for (int c = 0; c < model->columnCount(); ++c) {
             const QString title = model->headerData(c, Qt::Horizontal).toString();
-            int widest = QFontMetrics(titleFont).horizontalAdvance(title);
+            int widest = titleFont.horizontalAdvance(title) + 8;
             for (int r = 0; r < rows; ++r) {
                 const QString text = model->index(r, c).data().toString();
                 widest = std::max(widest, grid->fontMetrics().horizontalAdvance(text));

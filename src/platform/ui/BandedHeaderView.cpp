@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace {
 
 // How far in from the cell's left and right edges a title or band caption is drawn.
@@ -97,7 +99,9 @@ QSize BandedHeaderView::sectionSizeFromContents(int logicalIndex) const
 {
     QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
     const QString title = model()->headerData(logicalIndex, orientation()).toString();
-    size.setWidth(QFontMetrics(m_titleLook.font).horizontalAdvance(title) + 2 * textInset);
+    // Rounded up: a title a fraction of a pixel too wide for its cell would be elided.
+    const qreal text = QFontMetricsF(m_titleLook.font).horizontalAdvance(title);
+    size.setWidth(int(std::ceil(text)) + 2 * textInset);
     return size;
 }
 

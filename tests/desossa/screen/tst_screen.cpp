@@ -342,16 +342,19 @@ void ScreenTest::orderSearchShowsWholeTexts()
         DataGrid *grid = F_PesquisaGlobal5->DBGrid1;
         const QAbstractItemModel *model = grid->model();
         rows = model->rowCount();
-        // Titles are drawn in the header's look, 4 pixels in from either edge.
+        // Titles are drawn in the header's look, 4 pixels in from either edge, elided when
+        // they do not fit.
         const QFontMetrics titleFont(grid->gridStyle().header.font);
         for (int c = 0; c < model->columnCount(); ++c) {
             const QString title = model->headerData(c, Qt::Horizontal).toString();
-            int widest = titleFont.horizontalAdvance(title) + 8;
+            int widest = 0;
             for (int r = 0; r < rows; ++r) {
                 const QString text = model->index(r, c).data().toString();
                 widest = std::max(widest, grid->fontMetrics().horizontalAdvance(text));
             }
-            if (grid->columnWidth(c) < widest)
+            const int width = grid->columnWidth(c);
+            if (width < widest
+                || titleFont.elidedText(title, Qt::ElideRight, width - 8) != title)
                 cut.append(title);
             if (grid->columnWidth(c) > grid->viewport()->width())
                 tooWide.append(title);

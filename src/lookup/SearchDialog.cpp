@@ -1,13 +1,13 @@
 #include "SearchDialog.h"
 
 #include "Application.h"
+#include "ClauseMarkers.h"
 #include "DataGrid.h"
-#include "PopupEscape.h"
 #include "Query.h"
+#include "WaitCursor.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -16,23 +16,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QWidget *toolBarPanel(const QString &name, int width, QWidget *parent)
-{
-    auto *panel = new QWidget(parent);
-    panel->setObjectName(name);
-    panel->setFixedWidth(width);
-    return panel;
-}
-
-QAction *menuItem(QMenu *menu, const QString &name, const QString &caption,
-                  const QList<QKeySequence> &keys)
-{
-    QAction *item = menu->addAction(caption);
-    item->setObjectName(name);
-    item->setShortcuts(keys);
-    return item;
-}
 
 QRadioButton *caseModeButton(const QString &name, const QString &caption, QWidget *parent)
 {
@@ -47,50 +30,32 @@ QRadioButton *caseModeButton(const QString &name, const QString &caption, QWidge
     return button;
 }
 
-bool isEnter(QEvent *event)
-{
-    const int key = static_cast<QKeyEvent *>(event)->key();
-    return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
 } // namespace
 
-SearchDialog::SearchDialog(const QString &gridName, QWidget *parent)
-    : TF_Global_Form5(parent)
-    , Query(new ::Query(this))
-    , m_grid(new DataGrid(this))
+SearchDialog::SearchDialog(const QString &gridName, SearchButton place, QWidget *parent)
+    : ChoiceDialog(gridName,
+                   place == SearchButton::ToolBar ? QStringLiteral("&Localizar")
+                                                  : QStringLiteral("&Pesquisar"),
+                   MenuKeys::Dialog, parent)
 {
-    setWindowTitle(QStringLiteral("Pesquisa "));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::WindowText, Qt::black);
-    setPalette(palette);
-    ToolBar1->setObjectName(QStringLiteral("ToolBar2"));
-
-    QStyle *style = this->style();
-    B_OK = addSpeedButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), QString(),
-                          style->standardIcon(QStyle::SP_DialogOkButton));
-    B_Cancela = addSpeedButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString(),
-                               style->standardIcon(QStyle::SP_DialogCancelButton));
-    ToolButton2 = toolBarPanel(QStringLiteral("ToolButton2"), 8, ToolBar1);
-    addToolBarWidget(ToolButton2);
-    Panel2 = toolBarPanel(QStringLiteral("Panel2"), 1, ToolBar1);
-    addToolBarWidget(Panel2);
-    B_Localiza = addSpeedButton(
-        QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-        QStringLiteral("Localiza um registro"),
-        QIcon::fromTheme(QStringLiteral("edit-find"),
-                         style->standardIcon(QStyle::SP_FileDialogContentsView)));
-    B_Localiza->setEnabled(false);
-    B_Tabela = addSpeedButton(QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"), QString(),
-                              style->standardIcon(QStyle::SP_FileDialogDetailedView));
-    B_Tabela->hide();
-
+    const bool inToolBar = place == SearchButton::ToolBar;
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
+    if (inToolBar) {
+        ToolBar1->setObjectName(QStringLiteral("ToolBar2"));
+        addToolBarGap(QStringLiteral("ToolButton2"), 8);
+        addToolBarGap(QStringLiteral("Panel2"), 1);
+        m_searchButton = addSpeedButton(
+            QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
+            QStringLiteral("Localiza um registro"),
+            QIcon::fromTheme(QStringLiteral("edit-find"),
+                             style()->standardIcon(QStyle::SP_FileDialogContentsView)));
+        m_searchButton->setEnabled(false);
+        addTableButton();
+    } else {
+        m_searchButton = addPanelSearchButton(Panel1);
+    }
+
     ComboBox1 = new QComboBox(Panel1);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
     ComboBox1->setFixedWidth(145);
@@ -101,7 +66,6 @@ SearchDialog::SearchDialog(const QString &gridName, QWidget *parent)
     Word_Search = new QLineEdit(Panel1);
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
     Word_Search->setFixedWidth(196);
-    Word_Search->installEventFilter(this);
     m_caseModes = new QWidget(Panel1);
     auto *stack = new QVBoxLayout(m_caseModes);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -117,88 +81,37 @@ SearchDialog::SearchDialog(const QString &gridName, QWidget *parent)
     setTabOrder(ComboBox2, Word_Search);
     setTabOrder(Word_Search, RadioMaiuscula);
 
-    m_grid->setObjectName(gridName);
-    m_grid->setQuery(Query);
-    Query->setObjectName(QStringLiteral("Query"));
-
-    PopupMenu1 = new QMenu(this);
-    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Pesquisar1 = menuItem(PopupMenu1, QStringLiteral("Pesquisar1"), QStringLiteral("&Localizar"),
-                          {QKeySequence(Qt::Key_F3)});
-    N1 = PopupMenu1->addSeparator();
-    N1->setObjectName(QStringLiteral("N1"));
-    OK1 = menuItem(PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"),
-                   {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    Cancela1 = menuItem(PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
-                        {QKeySequence(Qt::Key_Escape)});
-    // The menu serves the whole dialog: its keys work from every control.
-    addActions({Pesquisar1, OK1, Cancela1});
-    new PopupEscape(this);
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Localizar1 = menuItem(PopupMenu2, QStringLiteral("Localizar1"), QStringLiteral("Localizar"),
+    Localizar1 = menuItem(PopupMenu2, QStringLiteral("Localizar1"),
+                          inToolBar ? QStringLiteral("Localizar") : QStringLiteral("&Localizar"),
                           {QKeySequence(Qt::Key_Return)});
-
-    const auto popUp = [](QWidget *widget, QMenu *menu) {
-        widget->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(widget, &QWidget::customContextMenuRequested, menu,
-                [widget, menu](const QPoint &at) { menu->popup(widget->mapToGlobal(at)); });
-    };
-    popUp(this, PopupMenu1);
-    popUp(m_grid, PopupMenu1);
-    popUp(Word_Search, PopupMenu2);
+    popUp(inToolBar ? static_cast<QWidget *>(Word_Search) : Panel1, PopupMenu2);
+    triggerOnEnter(inToolBar ? QList<QWidget *>{Word_Search}
+                             : QList<QWidget *>{ComboBox1, ComboBox2, Word_Search,
+                                                RadioMaiuscula, RadioMinuscula, RadioIdentico},
+                   Localizar1);
 
     Application &app = Application::instance();
-    connect(B_OK, &QToolButton::clicked, this, app.guard(this, [this] { B_OKClick(B_OK); }));
-    connect(B_Cancela, &QToolButton::clicked, this,
-            app.guard(this, [this] { B_CancelaClick(B_Cancela); }));
-    connect(B_Localiza, &QToolButton::clicked, this,
-            app.guard(this, [this] { B_LocalizaClick(B_Localiza); }));
-    connect(OK1, &QAction::triggered, this, app.guard(this, [this] { OK1Click(OK1); }));
-    connect(Cancela1, &QAction::triggered, this,
-            app.guard(this, [this] { Cancela1Click(Cancela1); }));
-    connect(Pesquisar1, &QAction::triggered, this,
-            app.guard(this, [this] { Pesquisar1Click(Pesquisar1); }));
+    connect(m_searchButton, &QToolButton::clicked, this,
+            app.guard(this, [this] { searchButtonClick(); }));
     connect(Localizar1, &QAction::triggered, this,
             app.guard(this, [this] { Localizar1Click(Localizar1); }));
-    connect(Word_Search, &QLineEdit::textChanged, this,
-            app.guard(this, [this] { Word_SearchChange(Word_Search); }));
-}
-
-void SearchDialog::B_OKClick(QObject *)
-{
-    accept();
-}
-
-void SearchDialog::B_CancelaClick(QObject *)
-{
-    reject();
-}
-
-void SearchDialog::OK1Click(QObject *)
-{
-    B_OKClick(B_OK);
-}
-
-void SearchDialog::Cancela1Click(QObject *)
-{
-    B_CancelaClick(B_Cancela);
-}
-
-void SearchDialog::Pesquisar1Click(QObject *)
-{
-    B_LocalizaClick(B_Localiza);
+    if (inToolBar) {
+        connect(Word_Search, &QLineEdit::textChanged, this,
+                app.guard(this, [this] { Word_SearchChange(Word_Search); }));
+    }
 }
 
 void SearchDialog::Localizar1Click(QObject *)
 {
-    B_LocalizaClick(B_Localiza);
-    m_grid->setFocus();
+    searchButtonClick();
+    grid()->setFocus();
 }
 
 void SearchDialog::Word_SearchChange(QObject *)
 {
-    B_Localiza->setEnabled(!Word_Search->text().isEmpty());
+    m_searchButton->setEnabled(!Word_Search->text().isEmpty());
 }
 
 void SearchDialog::FormShow(QObject *)
@@ -207,8 +120,38 @@ void SearchDialog::FormShow(QObject *)
         Word_Search->setFocus();
         Word_Search->selectAll();
     } else {
-        m_grid->setFocus();
+        grid()->setFocus();
     }
+}
+
+void SearchDialog::openStatement(const QString &sql, const QString &orderField, pgStyle style,
+                                 int defaultField, int defaultOperator)
+{
+    QStringList lines{QStringLiteral("SELECT * FROM ("), sql, QStringLiteral(")"),
+                      ClauseMarkers::where(), ClauseMarkers::orderBy()};
+    if (!orderField.isEmpty())
+        lines.append(ClauseMarkers::orderByLine(orderField.trimmed()));
+    Query->setSql(lines);
+    Query->open();
+
+    const bool wordSearch = style == pgWordSearch;
+    m_searchButton->setVisible(wordSearch);
+    Panel1->setVisible(wordSearch);
+    Pesquisar1->setEnabled(wordSearch);
+    if (!wordSearch)
+        return;
+    ComboBox1->clear();
+    for (int i = 0; i < Query->fieldCount(); ++i)
+        ComboBox1->addItem(Query->field(i).fieldName());
+    ComboBox1->setCurrentIndex(defaultField - 1);
+    ComboBox2->setCurrentIndex(defaultOperator - 1);
+}
+
+QVariant SearchDialog::chosenValue(int resultField)
+{
+    if (!showModal())
+        return {};
+    return Query->value(Query->recNo(), resultField - 1);
 }
 
 void SearchDialog::writeFilter()
@@ -217,50 +160,27 @@ void SearchDialog::writeFilter()
                         Word_Search->text(), caseMode());
 }
 
+void SearchDialog::openFiltered()
+{
+    const WaitCursor cursor;
+    writeFilter();
+    Query->open();
+}
+
+void SearchDialog::orderByColumn(int column)
+{
+    const WaitCursor cursor;
+    const QString fieldName = grid()->columns().at(column).fieldName;
+    Query->setSql(ClauseMarkers::orderedBy(Query->sql(), fieldName));
+    Query->open();
+}
+
 void SearchDialog::confirmSingleRow()
 {
     if (Query->recordCount() == 1)
         B_OKClick(B_OK);
     else if (Query->recordCount() > 1)
         Query->first();
-}
-
-bool SearchDialog::showModal()
-{
-    setResult(QDialog::Rejected);
-    setWindowModality(Qt::ApplicationModal);
-    show();
-    // Run here rather than from the show event: a dialog closed while it is being shown would
-    // leave the modal loop waiting for nothing.
-    Application::instance().dispatch(this, [this] { FormShow(this); });
-    if (isVisible())
-        exec();
-    return result() == QDialog::Accepted;
-}
-
-void SearchDialog::showEvent(QShowEvent *event)
-{
-    // Centred on the first showing; later showings keep where the user left the dialog.
-    const QPoint kept = pos();
-    TF_Global_Form5::showEvent(event);
-    if (event->spontaneous())
-        return;
-    if (m_placed)
-        move(kept);
-    m_placed = true;
-}
-
-bool SearchDialog::eventFilter(QObject *watched, QEvent *event)
-{
-    const bool key = event->type() == QEvent::KeyPress
-        || event->type() == QEvent::ShortcutOverride;
-    if (watched != Word_Search || !key || !isEnter(event))
-        return TF_Global_Form5::eventFilter(watched, event);
-    // The search text's own menu takes Enter before the dialog's OK item does.
-    event->accept();
-    if (event->type() == QEvent::KeyPress)
-        Localizar1->trigger();
-    return true;
 }
 
 SearchFilter::CaseMode SearchDialog::caseMode() const

@@ -1,31 +1,23 @@
 #pragma once
 
+#include "ChoiceDialog.h"
 #include "SearchFilter.h"
-#include "TF_Global_Form5.h"
+#include "pgStyle.h"
 
-class DataGrid;
-class Query;
-class QAction;
+#include <QVariant>
+
 class QComboBox;
 class QLineEdit;
-class QMenu;
 class QRadioButton;
-class QToolButton;
 
-// What the search dialogs share: the OK, cancel and search buttons, the search panel (field,
-// operator, search text and case mode), the grid over the dialog's query, the keys of its two
-// menus, the filter written between the statement's markers and the single-row rule. A derived
-// dialog lays the panel out and runs its own search.
-class SearchDialog : public TF_Global_Form5
+// What the search dialogs that filter by one column share: the search panel (field,
+// operator, search text and case mode) and its search button, the Enter key of the panel's
+// menu, the filter written between the statement's markers, the ordering by a title and the
+// single-row rule. A derived dialog lays the panel out and runs its own search.
+class SearchDialog : public ChoiceDialog
 {
     Q_OBJECT
 public:
-    QToolButton *B_OK;
-    QToolButton *B_Cancela;
-    QWidget *ToolButton2;
-    QWidget *Panel2;
-    QToolButton *B_Localiza;
-    QToolButton *B_Tabela;
     QWidget *Panel1;
     QComboBox *ComboBox1;
     QComboBox *ComboBox2;
@@ -33,46 +25,46 @@ public:
     QRadioButton *RadioMaiuscula;
     QRadioButton *RadioMinuscula;
     QRadioButton *RadioIdentico;
-    QMenu *PopupMenu1;
-    QAction *Pesquisar1;
-    QAction *N1;
-    QAction *OK1;
-    QAction *Cancela1;
     QMenu *PopupMenu2;
     QAction *Localizar1;
-    ::Query *Query;
     // 1 while the current opening shows the search panel.
     int Tag = 0;
 
-    virtual void B_OKClick(QObject *Sender);
-    virtual void B_CancelaClick(QObject *Sender);
-    virtual void B_LocalizaClick(QObject *Sender) = 0;
-    void OK1Click(QObject *Sender);
-    void Cancela1Click(QObject *Sender);
-    void Pesquisar1Click(QObject *Sender);
     void Localizar1Click(QObject *Sender);
     void Word_SearchChange(QObject *Sender);
-    virtual void FormShow(QObject *Sender);
+    void FormShow(QObject *Sender) override;
 
 protected:
-    SearchDialog(const QString &gridName, QWidget *parent);
+    // Where the search button sits: in the toolbar (B_Localiza, enabled while there is a search
+    // text), or at the end of the search panel (B_Pesquisa, always enabled; Enter anywhere in
+    // the panel searches).
+    enum class SearchButton { ToolBar, Panel };
 
-    DataGrid *grid() const { return m_grid; }
+    SearchDialog(const QString &gridName, SearchButton place, QWidget *parent);
+
+    QToolButton *searchButton() const { return m_searchButton; }
     // The case-mode buttons, stacked, for the derived dialog to place.
     QWidget *caseModes() const { return m_caseModes; }
+    // The caller's statement wrapped between the markers, ordered by `orderField` unless it is
+    // empty, and opened; then the search panel with the result's fields and the field and
+    // operator offered first (both counted from 1), or no search at all.
+    void openStatement(const QString &sql, const QString &orderField, pgStyle style,
+                       int defaultField, int defaultOperator);
+    // Modal: column `resultField` (from 1) of the row current at the confirmation; null when
+    // cancelled.
+    QVariant chosenValue(int resultField);
     // The chosen field compared with the search text, written between the markers.
     void writeFilter();
+    // The filter written and the statement run again.
+    void openFiltered();
+    // The statement ordered by the field of a grid column, after the ORDER BY marker.
+    void orderByColumn(int column);
     // One row left: confirm it; several: back to the first; none: nothing more.
     void confirmSingleRow();
-    // Modal; FormShow runs once the dialog is on screen and may already close it.
-    bool showModal();
-    void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     SearchFilter::CaseMode caseMode() const;
 
-    DataGrid *m_grid;
+    QToolButton *m_searchButton;
     QWidget *m_caseModes;
-    bool m_placed = false;
 };

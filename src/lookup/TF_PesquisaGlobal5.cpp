@@ -1,10 +1,7 @@
 #include "TF_PesquisaGlobal5.h"
 
-#include "Application.h"
-#include "ClauseMarkers.h"
 #include "DataGrid.h"
 #include "Query.h"
-#include "WaitCursor.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -24,7 +21,8 @@ bool isRowId(const QString &fieldName)
 } // namespace
 
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget *parent)
-    : SearchDialog(QStringLiteral("DBGrid1"), parent)
+    : SearchDialog(QStringLiteral("DBGrid1"), SearchButton::ToolBar, parent)
+    , B_Localiza(searchButton())
     , DBGrid1(grid())
 {
     setObjectName(QStringLiteral("F_PesquisaGlobal5"));
@@ -44,55 +42,38 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(QWidget *parent)
     static_cast<QBoxLayout *>(layout())->setStretchFactor(DBGrid1, 1);
 
     Query->afterOpen = [this](::Query &dataSet) { QueryAfterOpen(dataSet); };
-    Application &app = Application::instance();
-    connect(DBGrid1, &DataGrid::rowDoubleClicked, this,
-            app.guard(this, [this] { DBGrid1DblClick(DBGrid1); }));
-    connect(DBGrid1, &DataGrid::titleClicked, this, [this](int column) {
-        Application::instance().dispatch(this, [this, column] { DBGrid1TitleClick(column); });
-    });
+    showFieldsWithRows();
+    handleGrid([this] { DBGrid1DblClick(DBGrid1); },
+               [this](int column) { DBGrid1TitleClick(column); });
 }
 
 QVariant TF_PesquisaGlobal5::Open(const QString &SQL, int ResultField, int DefaultField,
                                   int DefaultOperator, pgStyle Style, const QString &OrderField)
 {
     const auto closeQuery = qScopeGuard([this] { Query->close(); });
-    QStringList lines{QStringLiteral("SELECT * FROM ("), SQL, QStringLiteral(")"),
-                      ClauseMarkers::where(), ClauseMarkers::orderBy()};
-    if (!OrderField.isEmpty())
-        lines.append(ClauseMarkers::orderByLine(OrderField.trimmed()));
-    Query->setSql(lines);
-    Query->open();
-
-    const bool wordSearch = Style == pgWordSearch;
-    B_Localiza->setVisible(wordSearch);
-    Panel1->setVisible(wordSearch);
-    Pesquisar1->setEnabled(wordSearch);
-    Tag = wordSearch ? 1 : 0;
-    if (wordSearch) {
-        ComboBox1->clear();
-        int rowId = -1;
-        for (int i = 0; i < Query->fieldCount(); ++i) {
-            ComboBox1->addItem(Query->field(i).fieldName());
-            if (isRowId(Query->field(i).fieldName()))
-                rowId = i;
-        }
+    openStatement(SQL, OrderField, Style, DefaultField, DefaultOperator);
+    Tag = Style == pgWordSearch ? 1 : 0;
+    if (Tag == 1) {
         // ROWID leaves the list after the choice, which then follows the list's own rule.
-        ComboBox1->setCurrentIndex(DefaultField - 1);
-        if (rowId >= 0)
-            ComboBox1->removeItem(rowId);
-        ComboBox2->setCurrentIndex(DefaultOperator - 1);
+        for (int i = ComboBox1->count() - 1; i >= 0; --i) {
+            if (isRowId(ComboBox1->itemText(i))) {
+                ComboBox1->removeItem(i);
+                break;
+            }
+        }
     }
-    if (!showModal())
-        return {};
-    return Query->value(Query->recNo(), ResultField - 1);
+    return chosenValue(ResultField);
 }
 
 void TF_PesquisaGlobal5::B_LocalizaClick(QObject *)
 {
-    const WaitCursor cursor;
-    writeFilter();
-    Query->open();
+    openFiltered();
     confirmSingleRow();
+}
+
+void TF_PesquisaGlobal5::searchButtonClick()
+{
+    B_LocalizaClick(B_Localiza);
 }
 
 void TF_PesquisaGlobal5::DBGrid1DblClick(QObject *)
@@ -102,10 +83,7 @@ void TF_PesquisaGlobal5::DBGrid1DblClick(QObject *)
 
 void TF_PesquisaGlobal5::DBGrid1TitleClick(int Column)
 {
-    const WaitCursor cursor;
-    const QString fieldName = DBGrid1->columns().at(Column).fieldName;
-    Query->setSql(ClauseMarkers::orderedBy(Query->sql(), fieldName));
-    Query->open();
+    orderByColumn(Column);
 }
 
 void TF_PesquisaGlobal5::QueryAfterOpen(::Query &)

@@ -13,6 +13,7 @@ class TF_PesquisaGlobal5 final : public SearchDialog
 public:
     explicit TF_PesquisaGlobal5(QWidget *parent = nullptr);
 
+    QToolButton *const B_Localiza;
     DataGrid *const DBGrid1;
 
     // The value of column ResultField (from 1) of the confirmed row; null when cancelled or
@@ -20,10 +21,13 @@ public:
     QVariant Open(const QString &SQL, int ResultField, int DefaultField, int DefaultOperator,
                   pgStyle Style, const QString &OrderField);
 
-    void B_LocalizaClick(QObject *Sender) override;
+    void B_LocalizaClick(QObject *Sender);
     void DBGrid1DblClick(QObject *Sender);
     void DBGrid1TitleClick(int Column);
     void QueryAfterOpen(::Query &DataSet);
+
+protected:
+    void searchButtonClick() override;
 };
 
 extern TF_PesquisaGlobal5 *F_PesquisaGlobal5;

@@ -63,7 +63,8 @@ QList<GridColumn> gridColumns()
 } // namespace
 
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *parent)
-    : SearchDialog(QStringLiteral("cxGrid1"), parent)
+    : SearchDialog(QStringLiteral("cxGrid1"), SearchButton::ToolBar, parent)
+    , B_Localiza(searchButton())
     , Panel3(caseModes())
     , cxGrid1(grid())
     , m_columns(gridColumns())
@@ -209,6 +210,11 @@ void TF_PesquisaGlobal5Report::FormShow(QObject *Sender)
     SearchDialog::FormShow(Sender);
     chkInativos->setChecked(false);
     chkAtivos->setChecked(true);
+    B_LocalizaClick(B_Localiza);
+}
+
+void TF_PesquisaGlobal5Report::searchButtonClick()
+{
     B_LocalizaClick(B_Localiza);
 }
 

@@ -24,6 +24,7 @@ public:
 
     explicit TF_PesquisaGlobal5Report(QWidget *parent = nullptr);
 
+    QToolButton *const B_Localiza;
     QWidget *const Panel3;
     QWidget *Panel4;
     QWidget *Panel5;
@@ -44,7 +45,7 @@ public:
     void LimpaParametros();
     void MontaSql();
 
-    void B_LocalizaClick(QObject *Sender) override;
+    void B_LocalizaClick(QObject *Sender);
     void FormShow(QObject *Sender) override;
     void chkAtivosClick(QObject *Sender);
     void chkInativosClick(QObject *Sender);
@@ -55,6 +56,9 @@ public:
 
     // FormCloseQuery: an opening not confirmed leaves no parameters behind.
     void done(int result) override;
+
+protected:
+    void searchButtonClick() override;
 
 private:
     void prepare();

@@ -10,6 +10,8 @@
 #include "TDataModule_Library.h"
 #include "TF_ConsultaEntradaProducaoDesossa.h"
 #include "TF_Erro.h"
+#include "TF_PesquisaGlobal.h"
+#include "TF_PesquisaGlobal2.h"
 #include "TF_PesquisaGlobal5.h"
 #include "TF_PesquisaGlobal5Report.h"
 
@@ -36,6 +38,10 @@ void Library::startUp()
         return;
     started = true;
     Application &app = Application::instance();
+    F_PesquisaGlobal = new TF_PesquisaGlobal;
+    app.adopt(F_PesquisaGlobal);
+    F_PesquisaGlobal2 = new TF_PesquisaGlobal2;
+    app.adopt(F_PesquisaGlobal2);
     F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
     app.adopt(F_PesquisaGlobal5);
     F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report;
@@ -120,12 +126,14 @@ void Library::exit()
 {
     Application &app = Application::instance();
     // Screens left open without waiting go first: they lean on the instances below.
-    const QList<QObject *> instances{F_PesquisaGlobal5, F_PesquisaGlobal5Report, F_Erro,
-                                     DataModule_Library};
+    const QList<QObject *> instances{F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5,
+                                     F_PesquisaGlobal5Report, F_Erro, DataModule_Library};
     for (QObject *object : app.owned()) {
         if (!instances.contains(object))
             app.release(object);
     }
+    release(F_PesquisaGlobal);
+    release(F_PesquisaGlobal2);
     release(F_PesquisaGlobal5);
     release(F_PesquisaGlobal5Report);
     release(F_Erro);

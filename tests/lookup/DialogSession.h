@@ -1,14 +1,19 @@
 #pragma once
 
 #include "Application.h"
+#include "DataGrid.h"
 #include "Database.h"
 #include "TestPlant.h"
 
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QLocale>
 #include <QStringList>
+#include <QtTest>
 
 // What the dialogs stand on in a suite: the demo plant behind the alias Data_Base, the users'
-// regional settings, and an exception handler that keeps what reaches it instead of showing it.
+// regional settings, and an exception handler that keeps what reaches it instead of showing it;
+// and the grid read and clicked as a user does.
 class DialogSession final
 {
 public:
@@ -22,6 +27,31 @@ public:
         });
     }
     ~DialogSession() { Application::instance().setExceptionHandler(nullptr); }
+
+    // The family codes of the grid's rows, in their order.
+    static QList<int> codes(const DataGrid *grid)
+    {
+        QList<int> found;
+        for (int row = 0; row < grid->model()->rowCount(); ++row)
+            found.append(grid->value(row, QStringLiteral("CODIGO_FAMILIA")).toInt());
+        return found;
+    }
+
+    // Typed into the search text, then Enter there.
+    static void search(QLineEdit *searchText, const QString &text)
+    {
+        searchText->setFocus();
+        searchText->setText(text);
+        QTest::keyClick(searchText, Qt::Key_Return);
+    }
+
+    static void clickTitle(DataGrid *grid, int column)
+    {
+        QHeaderView *titles = grid->horizontalHeader();
+        QTest::mouseClick(titles->viewport(), Qt::LeftButton, {},
+                          QPoint(titles->sectionViewportPosition(column) + 5,
+                                 titles->height() / 2));
+    }
 
     TestPlant plant;
     Database database;

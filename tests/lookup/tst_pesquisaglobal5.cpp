@@ -6,7 +6,6 @@
 #include "TF_PesquisaGlobal5.h"
 
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSqlQuery>
@@ -70,12 +69,7 @@ void PesquisaGlobal5Test::cleanup()
 
 QList<int> PesquisaGlobal5Test::codes() const
 {
-    QList<int> found;
-    const DataGrid *grid = m_dialog->DBGrid1;
-    const QAbstractItemModel *rows = grid->model();
-    for (int row = 0; row < rows->rowCount(); ++row)
-        found.append(grid->value(row, QStringLiteral("CODIGO_FAMILIA")).toInt());
-    return found;
+    return DialogSession::codes(m_dialog->DBGrid1);
 }
 
 int PesquisaGlobal5Test::familyCount() const
@@ -88,9 +82,7 @@ int PesquisaGlobal5Test::familyCount() const
 
 void PesquisaGlobal5Test::search(const QString &text)
 {
-    m_dialog->Word_Search->setFocus();
-    m_dialog->Word_Search->setText(text);
-    QTest::keyClick(m_dialog->Word_Search, Qt::Key_Return);
+    DialogSession::search(m_dialog->Word_Search, text);
 }
 
 void PesquisaGlobal5Test::searchKeepsTheMatchingRows_data()
@@ -201,9 +193,7 @@ void PesquisaGlobal5Test::filterAndOrderingSurviveEachOther()
         seen.append(codes());
         search(QStringLiteral("e"));
         seen.append(codes());
-        QHeaderView *titles = m_dialog->DBGrid1->horizontalHeader();
-        QTest::mouseClick(titles->viewport(), Qt::LeftButton, {},
-                          QPoint(titles->sectionViewportPosition(0) + 5, titles->height() / 2));
+        DialogSession::clickTitle(m_dialog->DBGrid1, 0);
         seen.append(codes());
         search(QStringLiteral("t"));
         seen.append(codes());

@@ -1,5 +1,6 @@
 // Start-up, the hand-over of DBSync, the clock check of the screen's export, the data
 // module's own connection, and tear-down.
+#include "Application.h"
 #include "Error.h"
 #include "Library.h"
 #include "ModalDriver.h"
@@ -7,6 +8,8 @@
 #include "TDataModule_Library.h"
 #include "TF_ConsultaEntradaProducaoDesossa.h"
 #include "TF_Erro.h"
+#include "TF_PesquisaGlobal.h"
+#include "TF_PesquisaGlobal2.h"
 #include "TF_PesquisaGlobal5.h"
 #include "TF_PesquisaGlobal5Report.h"
 #include "TestPlant.h"
@@ -36,6 +39,7 @@ class LibraryTest : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void startUpCreatesHiddenInOrder();
     void handOver_data();
     void handOver();
     void secondSyncWithoutRows();
@@ -60,6 +64,18 @@ void LibraryTest::initTestCase()
     Library::startUp();
     QVERIFY(DataModule_Library);
     QVERIFY(F_Erro);
+}
+
+void LibraryTest::startUpCreatesHiddenInOrder()
+{
+    const QList<QObject *> instances{F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5,
+                                     F_PesquisaGlobal5Report, F_Erro, DataModule_Library};
+    QVERIFY(!instances.contains(nullptr));
+    QCOMPARE(Application::instance().owned(), instances);
+    for (QWidget *dialog : std::initializer_list<QWidget *>{
+             F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5, F_PesquisaGlobal5Report,
+             F_Erro})
+        QVERIFY(!dialog->isVisible());
 }
 
 void LibraryTest::writeHandOver(const QList<HandOverRow> &rows)
@@ -240,6 +256,8 @@ void LibraryTest::exitFreesInOrder()
     auto watch = [&freed](QObject *object, const QString &name) {
         QObject::connect(object, &QObject::destroyed, [&freed, name] { freed << name; });
     };
+    watch(F_PesquisaGlobal, QStringLiteral("F_PesquisaGlobal"));
+    watch(F_PesquisaGlobal2, QStringLiteral("F_PesquisaGlobal2"));
     watch(F_PesquisaGlobal5, QStringLiteral("F_PesquisaGlobal5"));
     watch(F_PesquisaGlobal5Report, QStringLiteral("F_PesquisaGlobal5Report"));
     watch(F_Erro, QStringLiteral("F_Erro"));
@@ -247,9 +265,13 @@ void LibraryTest::exitFreesInOrder()
     Library::openScreen(false, [] { return QDateTime::currentDateTime(); });
     watch(F_ConsultaEntradaProducaoDesossa, QStringLiteral("screen"));
     Library::exit();
-    QCOMPARE(freed, (QStringList{QStringLiteral("screen"), QStringLiteral("F_PesquisaGlobal5"),
+    QCOMPARE(freed, (QStringList{QStringLiteral("screen"), QStringLiteral("F_PesquisaGlobal"),
+                                 QStringLiteral("F_PesquisaGlobal2"),
+                                 QStringLiteral("F_PesquisaGlobal5"),
                                  QStringLiteral("F_PesquisaGlobal5Report"),
                                  QStringLiteral("F_Erro"), QStringLiteral("DataModule_Library")}));
+    QVERIFY(!F_PesquisaGlobal);
+    QVERIFY(!F_PesquisaGlobal2);
     QVERIFY(!F_PesquisaGlobal5);
     QVERIFY(!F_PesquisaGlobal5Report);
     QVERIFY(!F_Erro);

@@ -9,7 +9,8 @@
 
 // Answers a modal dialog from inside its loop. Pending answers and the watchdog die with the
 // driver, so nothing spills into the next case; the watchdog rejects whatever is still open
-// after a few seconds, so a broken case fails instead of hanging the suite.
+// after a few seconds, and goes on rejecting every dialog that opens after that, so a broken
+// case fails instead of hanging the suite.
 class ModalDriver final : public QObject
 {
 public:
@@ -22,6 +23,7 @@ public:
                 if (auto *dialog = qobject_cast<QDialog *>(window); dialog && dialog->isVisible())
                     dialog->reject();
             }
+            m_watchdog.start(100);
         });
         m_watchdog.start(10000);
     }

@@ -10,9 +10,11 @@
 #include <cmath>
 
 namespace {
-// A title's text stands this far in from each side of its section.
-constexpr int titleMargin = 4;
-}
+
+// How far in from the cell's left and right edges a title or band caption is drawn.
+constexpr int textInset = 4;
+
+} // namespace
 
 BandedHeaderView::BandedHeaderView(QWidget *parent)
     : QHeaderView(Qt::Horizontal, parent)
@@ -93,6 +95,16 @@ QSize BandedHeaderView::sizeHint() const
     return size;
 }
 
+QSize BandedHeaderView::sectionSizeFromContents(int logicalIndex) const
+{
+    QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
+    const QString title = model()->headerData(logicalIndex, orientation()).toString();
+    // Rounded up: a title a fraction of a pixel too wide for its cell would be elided.
+    const qreal text = QFontMetricsF(m_titleLook.font).horizontalAdvance(title);
+    size.setWidth(int(std::ceil(text)) + 2 * textInset);
+    return size;
+}
+
 void BandedHeaderView::paintEvent(QPaintEvent *event)
 {
     QHeaderView::paintEvent(event);
@@ -130,10 +142,7 @@ void BandedHeaderView::paintSection(QPainter *painter, const QRect &rect, int lo
 
 int BandedHeaderView::titleWidth(int logicalIndex) const
 {
-    const QString title = model() ? model()->headerData(logicalIndex, orientation()).toString()
-                                  : QString();
-    return int(std::ceil(QFontMetricsF(m_titleLook.font).horizontalAdvance(title)))
-        + 2 * titleMargin;
+    return sectionSizeFromContents(logicalIndex).width();
 }
 
 void BandedHeaderView::paintCell(QPainter *painter, const QRect &rect, const GridLook &look,
@@ -143,7 +152,7 @@ void BandedHeaderView::paintCell(QPainter *painter, const QRect &rect, const Gri
     Bevel::draw(painter, rect, look.background, raised);
     painter->setPen(look.text);
     painter->setFont(look.font);
-    const QRect inner = rect.adjusted(titleMargin, 1, -titleMargin, -1);
+    const QRect inner = rect.adjusted(textInset, 1, -textInset, -1);
     painter->drawText(inner, int(alignment),
                       QFontMetrics(look.font).elidedText(text, Qt::ElideRight, inner.width()));
 }

@@ -31,6 +31,8 @@ public:
     QSize sizeHint() const override;
 
 protected:
+    // A title's width is that of its text in the header's look, which a fit to content uses.
+    QSize sectionSizeFromContents(int logicalIndex) const override;
     void paintEvent(QPaintEvent *event) override;
     void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
     void mousePressEvent(QMouseEvent *event) override;

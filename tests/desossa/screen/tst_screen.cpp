@@ -10,6 +10,7 @@
 #include "Query.h"
 #include "RadioGroup.h"
 #include "TF_ConsultaEntradaProducaoDesossa.h"
+#include "TF_PesquisaGlobal5.h"
 #include "TNumEdit.h"
 #include "TestPlant.h"
 
@@ -17,6 +18,7 @@
 #include <QCheckBox>
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -49,6 +51,7 @@ private Q_SLOTS:
     void orderNumber();
     void escapeClosesAnOpenPopupFirst_data();
     void escapeClosesAnOpenPopupFirst();
+    void orderSearchShowsWholeTexts();
 
 private:
     // Answers the next message box with OK and returns its text (empty when none came).
@@ -380,6 +383,48 @@ void ScreenTest::escapeClosesAnOpenPopupFirst()
     // The next Esc, with nothing open, closes the screen.
     QTest::keyClick(m_screen->windowHandle(), Qt::Key_Escape);
     QVERIFY(!m_screen->isVisible());
+}
+
+void ScreenTest::orderSearchShowsWholeTexts()
+{
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
+    const auto release = qScopeGuard([] {
+        delete F_PesquisaGlobal5;
+        F_PesquisaGlobal5 = nullptr;
+    });
+    m_screen->pgCtrl->setCurrentIndex(4);
+    ModalDriver driver;
+    int rows = 0;
+    QStringList cut;
+    QStringList tooWide;
+    driver.answer([&] {
+        DataGrid *grid = F_PesquisaGlobal5->DBGrid1;
+        const QAbstractItemModel *model = grid->model();
+        rows = model->rowCount();
+        // Titles are drawn in the header's look, 4 pixels in from either edge, elided when
+        // they do not fit.
+        const QFontMetrics titleFont(grid->gridStyle().header.font);
+        for (int c = 0; c < model->columnCount(); ++c) {
+            const QString title = model->headerData(c, Qt::Horizontal).toString();
+            int widest = 0;
+            for (int r = 0; r < rows; ++r) {
+                const QString text = model->index(r, c).data().toString();
+                widest = std::max(widest, grid->fontMetrics().horizontalAdvance(text));
+            }
+            const int width = grid->columnWidth(c);
+            if (width < widest
+                || titleFont.elidedText(title, Qt::ElideRight, width - 8) != title)
+                cut.append(title);
+            if (grid->columnWidth(c) > grid->viewport()->width())
+                tooWide.append(title);
+        }
+        QTest::keyClick(grid, Qt::Key_Escape);
+    });
+    QTest::mouseClick(m_screen->SpeedButton6, Qt::LeftButton);
+    QVERIFY(!driver.timedOut());
+    QVERIFY(rows > 1);
+    QCOMPARE(cut, QStringList());
+    QCOMPARE(tooWide, QStringList());
 }
 
 QTEST_MAIN(ScreenTest)

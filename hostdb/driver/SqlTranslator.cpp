@@ -142,6 +142,16 @@ void stripQualifiers(SqlTokens &t)
     }
 }
 
+// False when nothing but schema or package names was written.
+bool stripQualifiers(SqlTokens &t, QString *error)
+{
+    stripQualifiers(t);
+    if (!t.isEmpty())
+        return true;
+    *error = QStringLiteral("a schema or package name without a statement");
+    return false;
+}
+
 void renameWords(SqlTokens &t)
 {
     for (qsizetype i = 0; i < t.size(); ++i) {
@@ -445,7 +455,8 @@ bool SqlTranslator::translateTokens(SqlTokens &t, QString *error)
 {
     if (!rejectOuterJoinMarker(t, error))
         return false;
-    stripQualifiers(t);
+    if (!stripQualifiers(t, error))
+        return false;
     renameWords(t);
     addMissingFrom(t);
     typeDecodes(t);
@@ -533,7 +544,10 @@ SqlTranslator::Translation SqlTranslator::translate(const QString &oracleSql)
                 continue;
             if (piece.size() == 1 && piece.first().isWord("NULL"))
                 continue;
-            stripQualifiers(piece);
+            if (!stripQualifiers(piece, &result.error)) {
+                result.steps.clear();
+                return result;
+            }
             const QString head = piece.first().text.toUpper();
             const bool call = piece.first().kind == SqlToken::Word
                 && (piece.size() == 1 || (isOpen(piece, 1) && closingOf(piece, 1) == piece.size() - 1));

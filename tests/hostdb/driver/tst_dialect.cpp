@@ -25,10 +25,13 @@ private Q_SLOTS:
     void errors();
     void datesReachQtAsDateTime();
     void rowsReadInAnyOrder();
+    void blocks_data();
+    void blocks();
 
 private:
     QSqlQuery run(const QString &sql);
     int countRows(const QString &table);
+    void fillScratch();
 
     QTemporaryDir m_dir;
     QSqlDatabase m_db;
@@ -204,6 +207,8 @@ void DialectTest::errors_data()
     QTest::newRow("outer-join marker") << "SELECT * FROM lote a, dual b WHERE a.ID = b.DUMMY(+)"
                                        << "ORA-00900";
     QTest::newRow("unknown procedure") << "BEGIN KORAX.NO_SUCH_PROC; END;" << "ORA-06550";
+    QTest::newRow("schema name alone") << "KORAX." << "ORA-00900";
+    QTest::newRow("schema and package names alone") << "korax.pkg_korax." << "ORA-00900";
     QTest::newRow("quoted name that is no column") << "SELECT * FROM lote ORDER BY \"NADA\"" << "ORA-00904";
 }
 
@@ -252,6 +257,37 @@ void DialectTest::rowsReadInAnyOrder()
             QCOMPARE(query.value(column).isNull(), expected.at(row).at(column).isNull());
         }
     }
+}
+
+void DialectTest::fillScratch()
+{
+    run(QStringLiteral("DROP TABLE IF EXISTS SCRATCH"));
+    run(QStringLiteral("CREATE TABLE SCRATCH (A REAL)"));
+    run(QStringLiteral("INSERT INTO SCRATCH VALUES (1)"));
+    run(QStringLiteral("INSERT INTO SCRATCH VALUES (2)"));
+}
+
+void DialectTest::blocks_data()
+{
+    QTest::addColumn<QString>("block");
+    QTest::addColumn<QString>("code"); // empty when the block runs
+    QTest::addColumn<int>("rowsLeft"); // of the two in SCRATCH
+
+    QTest::newRow("schema name alone") << "BEGIN KORAX. END;" << "ORA-00900" << 2;
+    QTest::newRow("package name between statements")
+        << "BEGIN DELETE scratch; KORAX.PKG_KORAX.; END;" << "ORA-00900" << 2;
+}
+
+void DialectTest::blocks()
+{
+    QFETCH(QString, block);
+    QFETCH(QString, code);
+    QFETCH(int, rowsLeft);
+    fillScratch();
+    QSqlQuery query(m_db);
+    QCOMPARE(query.exec(block), code.isEmpty());
+    QCOMPARE(query.lastError().databaseText().left(9), code);
+    QCOMPARE(countRows(QStringLiteral("scratch")), rowsLeft);
 }
 
 QTEST_GUILESS_MAIN(DialectTest)

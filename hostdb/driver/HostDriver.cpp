@@ -132,14 +132,22 @@ bool HostDriver::beginTransaction()
     return runTransactionStatement("BEGIN", QStringLiteral("Unable to begin transaction"));
 }
 
+// A block's COMMIT or ROLLBACK may have ended the transaction already, as in Oracle.
 bool HostDriver::commitTransaction()
 {
-    return runTransactionStatement("COMMIT", QStringLiteral("Unable to commit transaction"));
+    return transactionEnded()
+        || runTransactionStatement("COMMIT", QStringLiteral("Unable to commit transaction"));
 }
 
 bool HostDriver::rollbackTransaction()
 {
-    return runTransactionStatement("ROLLBACK", QStringLiteral("Unable to roll back transaction"));
+    return transactionEnded()
+        || runTransactionStatement("ROLLBACK", QStringLiteral("Unable to roll back transaction"));
+}
+
+bool HostDriver::transactionEnded() const
+{
+    return m_session && sqlite3_get_autocommit(m_session->db);
 }
 
 QStringList HostDriver::tables(QSql::TableType type) const

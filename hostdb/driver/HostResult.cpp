@@ -410,6 +410,22 @@ bool HostResult::setRole()
     return true;
 }
 
+// COMMIT or ROLLBACK in a block ends the whole transaction, as in Oracle; what follows in the
+// block runs under a savepoint of its own.
+bool HostResult::endTransactionInBlock(const QString &sql)
+{
+    sqlite3 *db = session()->db;
+    if (sql == QLatin1String("COMMIT")
+        && sqlite3_exec(db, "RELEASE hostdb_block", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail(engineMessage(db));
+    if (!sqlite3_get_autocommit(db)
+        && sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail(engineMessage(db));
+    if (sqlite3_exec(db, "SAVEPOINT hostdb_block", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail(engineMessage(db));
+    return true;
+}
+
 bool HostResult::exec()
 {
     clearRows();
@@ -453,6 +469,8 @@ bool HostResult::exec()
         bool ok = true;
         if (!step.procedure.isEmpty()) {
             ok = runProcedure(step, m_statements.at(i));
+        } else if (isTransactionEnd(step.sql)) {
+            ok = endTransactionInBlock(step.sql);
         } else if (m_statements.at(i)) {
             ok = runStatement(m_statements.at(i), true, nullptr);
             changes += m_affected;

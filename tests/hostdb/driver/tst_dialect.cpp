@@ -27,6 +27,7 @@ private Q_SLOTS:
     void rowsReadInAnyOrder();
     void blocks_data();
     void blocks();
+    void blockEndsTheHostsTransaction();
 
 private:
     QSqlQuery run(const QString &sql);
@@ -273,6 +274,16 @@ void DialectTest::blocks_data()
     QTest::addColumn<QString>("code"); // empty when the block runs
     QTest::addColumn<int>("rowsLeft"); // of the two in SCRATCH
 
+    QTest::newRow("rollback undoes the block's change")
+        << "begin delete from scratch; rollback; end;" << "" << 2;
+    QTest::newRow("commit keeps the change") << "begin delete scratch where a = 1; commit; end;"
+                                             << "" << 1;
+    QTest::newRow("what follows a rollback runs")
+        << "begin delete scratch; rollback; delete scratch where a = 2; end;" << "" << 1;
+    QTest::newRow("a failure after a commit undoes only what followed it")
+        << "begin delete scratch where a = 1; commit; delete scratch; "
+           "insert into scratch values (to_number('x')); end;"
+        << "ORA-01722" << 1;
     QTest::newRow("schema name alone") << "BEGIN KORAX. END;" << "ORA-00900" << 2;
     QTest::newRow("package name between statements")
         << "BEGIN DELETE scratch; KORAX.PKG_KORAX.; END;" << "ORA-00900" << 2;
@@ -288,6 +299,18 @@ void DialectTest::blocks()
     QCOMPARE(query.exec(block), code.isEmpty());
     QCOMPARE(query.lastError().databaseText().left(9), code);
     QCOMPARE(countRows(QStringLiteral("scratch")), rowsLeft);
+}
+
+void DialectTest::blockEndsTheHostsTransaction()
+{
+    fillScratch();
+    QVERIFY(m_db.transaction());
+    run(QStringLiteral("INSERT INTO scratch VALUES (3)"));
+    QSqlQuery block(m_db);
+    QVERIFY2(block.exec(QStringLiteral("BEGIN ROLLBACK; END;")), qPrintable(block.lastError().text()));
+    // Ended already, as Oracle's would be: committing is no error and brings nothing back.
+    QVERIFY2(m_db.commit(), qPrintable(m_db.lastError().text()));
+    QCOMPARE(countRows(QStringLiteral("scratch")), 2);
 }
 
 QTEST_GUILESS_MAIN(DialectTest)

@@ -438,7 +438,9 @@ bool HostResult::exec()
         setActive(true);
         return true;
     }
-    if (!m_translation.error.isEmpty() || m_translation.steps.isEmpty())
+    if (!m_translation.error.isEmpty()
+        || (m_translation.kind == SqlTranslator::Translation::Statement
+            && m_translation.steps.isEmpty()))
         return fail(QStringLiteral("ORA-24333: zero iteration count"));
 
     sqlite3 *db = session()->db;

@@ -274,6 +274,7 @@ void DialectTest::blocks_data()
     QTest::addColumn<QString>("code"); // empty when the block runs
     QTest::addColumn<int>("rowsLeft"); // of the two in SCRATCH
 
+    QTest::newRow("nothing but NULL") << "BEGIN NULL; END;" << "" << 2;
     QTest::newRow("rollback undoes the block's change")
         << "begin delete from scratch; rollback; end;" << "" << 2;
     QTest::newRow("commit keeps the change") << "begin delete scratch where a = 1; commit; end;"

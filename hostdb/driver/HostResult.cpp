@@ -220,8 +220,10 @@ bool HostResult::bindStatement(sqlite3_stmt *stmt)
         } else {
             bool ok = false;
             const double d = value.toDouble(&ok);
-            if (!ok)
-                return fail(QStringLiteral("ORA-01722: invalid number (parameter %1)").arg(name));
+            // The engine would store NaN as NULL; Oracle's numbers hold neither NaN nor infinity.
+            if (!ok || !std::isfinite(d))
+                return fail(QStringLiteral("ORA-01722: invalid number (parameter %1: %2)")
+                                .arg(name, value.toString()));
             rc = sqlite3_bind_double(stmt, i, d);
         }
         if (rc != SQLITE_OK)

@@ -73,7 +73,7 @@ bool toNumber(const QString &text, QChar decimal, double *out)
         t.replace(decimal, QLatin1Char('.'));
     bool ok = false;
     *out = t.toDouble(&ok);
-    return ok;
+    return ok && std::isfinite(*out); // "nan" and "inf" are no numbers to Oracle
 }
 
 // DECODE's equality: NULL matches NULL; a number compares numerically, text as text.

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+
 class DialectTest : public QObject
 {
     Q_OBJECT
@@ -28,6 +30,8 @@ private Q_SLOTS:
     void blocks_data();
     void blocks();
     void blockEndsTheHostsTransaction();
+    void nonFiniteNumbersRefused_data();
+    void nonFiniteNumbersRefused();
 
 private:
     QSqlQuery run(const QString &sql);
@@ -210,6 +214,8 @@ void DialectTest::errors_data()
     QTest::newRow("unknown procedure") << "BEGIN KORAX.NO_SUCH_PROC; END;" << "ORA-06550";
     QTest::newRow("schema name alone") << "KORAX." << "ORA-00900";
     QTest::newRow("schema and package names alone") << "korax.pkg_korax." << "ORA-00900";
+    QTest::newRow("TO_NUMBER of nan") << "SELECT TO_NUMBER('nan') FROM dual" << "ORA-01722";
+    QTest::newRow("TO_NUMBER of inf") << "SELECT TO_NUMBER('-inf') FROM dual" << "ORA-01722";
     QTest::newRow("quoted name that is no column") << "SELECT * FROM lote ORDER BY \"NADA\"" << "ORA-00904";
 }
 
@@ -311,6 +317,26 @@ void DialectTest::blockEndsTheHostsTransaction()
     QVERIFY2(block.exec(QStringLiteral("BEGIN ROLLBACK; END;")), qPrintable(block.lastError().text()));
     // Ended already, as Oracle's would be: committing is no error and brings nothing back.
     QVERIFY2(m_db.commit(), qPrintable(m_db.lastError().text()));
+    QCOMPARE(countRows(QStringLiteral("scratch")), 2);
+}
+
+void DialectTest::nonFiniteNumbersRefused_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("inf") << std::numeric_limits<double>::infinity();
+    QTest::newRow("-inf") << -std::numeric_limits<double>::infinity();
+}
+
+void DialectTest::nonFiniteNumbersRefused()
+{
+    QFETCH(double, value);
+    fillScratch();
+    QSqlQuery insert(m_db);
+    QVERIFY(insert.prepare(QStringLiteral("INSERT INTO scratch VALUES (:valor)")));
+    insert.bindValue(QStringLiteral(":valor"), value);
+    QVERIFY(!insert.exec());
+    QCOMPARE(insert.lastError().databaseText().left(9), QStringLiteral("ORA-01722"));
     QCOMPARE(countRows(QStringLiteral("scratch")), 2);
 }
 

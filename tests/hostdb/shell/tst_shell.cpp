@@ -47,6 +47,10 @@ void ShellTest::runs_data()
     QTest::newRow("the plan of the translated statement, steps under their parent")
         << "select d.dummy from dual d where d.dummy in (select x.dummy from korax.dual x)"
         << QStringList{"--plan"} << 0 << "SCAN D\nLIST SUBQUERY 1\n  SCAN X\n";
+    QTest::newRow("nan is no number") << "select :n from dual"
+                                       << QStringList{"--param", "n:number=nan"} << 2 << "";
+    QTest::newRow("inf is no number") << "select :n from dual"
+                                       << QStringList{"--param", "n:number=-inf"} << 2 << "";
     QTest::newRow("engine error") << "select * from no_such_table" << QStringList{} << 1 << "";
     QTest::newRow("bad parameter type") << "select 1 from dual" << QStringList{"--param", "x:money=1"}
                                         << 2 << "";

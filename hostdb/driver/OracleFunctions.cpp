@@ -522,6 +522,7 @@ QString OracleFunctions::dateText(double value, const QString &format)
     const QDateTime dt = DateValue::toDateTime(value);
     const QDate d = dt.date();
     const QTime t = dt.time();
+    const int year = std::abs(d.year()); // a year before Christ is printed without its sign
     QString out;
     const QString upper = format.toUpper();
     for (qsizetype i = 0; i < format.size();) {
@@ -540,9 +541,9 @@ QString OracleFunctions::dateText(double value, const QString &format)
             i += e.size();
             auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
             if (e == QLatin1String("YYYY"))
-                out += QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));
+                out += QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
             else if (e == QLatin1String("YY"))
-                out += two(d.year() % 100);
+                out += two(year % 100);
             else if (e == QLatin1String("MM"))
                 out += two(d.month());
             else if (e == QLatin1String("DD"))

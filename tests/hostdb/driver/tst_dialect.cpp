@@ -26,6 +26,8 @@ private Q_SLOTS:
     void errors_data();
     void errors();
     void datesReachQtAsDateTime();
+    void datesOfTheWholeRange_data();
+    void datesOfTheWholeRange();
     void rowsReadInAnyOrder();
     void blocks_data();
     void blocks();
@@ -149,6 +151,18 @@ void DialectTest::constructs_data()
         << "SELECT COUNT(*) FROM lote WHERE DATA BETWEEN TRUNC(TO_DATE('15/12/2026','DD/MM/YYYY')) "
            "AND TRUNC(TO_DATE('15/12/2026','DD/MM/YYYY')) + 0.9999"
         << QVariant(1.0);
+    QTest::newRow("date before 1899 is a date")
+        << "SELECT TO_DATE('01/01/1850', 'DD/MM/YYYY') FROM dual"
+        << QVariant(QDateTime(QDate(1850, 1, 1), QTime(0, 0)));
+    QTest::newRow("TO_CHAR of a date before 1899")
+        << "SELECT TO_CHAR(TO_DATE('01/01/1850', 'DD/MM/YYYY'), 'DD/MM/YYYY') FROM dual"
+        << QVariant("01/01/1850");
+    QTest::newRow("TO_CHAR of the first day of year 1")
+        << "SELECT TO_CHAR(TO_DATE('01/01/0001', 'DD/MM/YYYY'), 'DD/MM/YYYY') FROM dual"
+        << QVariant("01/01/0001");
+    QTest::newRow("last second of 9999")
+        << "SELECT TO_DATE('31/12/9999 23:59:59', 'DD/MM/YYYY HH24:MI:SS') FROM dual"
+        << QVariant(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
     QTest::newRow("date text compared with a date")
         << "SELECT COUNT(*) FROM lote WHERE TRUNC(DATA) BETWEEN '15/12/2026' AND '15/12/2026'"
         << QVariant(2.0);
@@ -243,6 +257,33 @@ void DialectTest::datesReachQtAsDateTime()
     QCOMPARE(query.value(QStringLiteral("DIA")), QVariant(expected));
     QCOMPARE(query.value(QStringLiteral("AGORA")).metaType(), QMetaType::fromType<QDateTime>());
     QVERIFY(qAbs(query.value(QStringLiteral("AGORA")).toDateTime().secsTo(QDateTime::currentDateTime())) < 5);
+}
+
+void DialectTest::datesOfTheWholeRange_data()
+{
+    QTest::addColumn<QDateTime>("date");
+    QTest::addColumn<QString>("text");
+    // A year before Christ prints without its sign.
+    QTest::newRow("first day, 4712 BC") << QDateTime(QDate(-4712, 1, 1), QTime(0, 0))
+                                         << "01/01/4712 00:00:00";
+    QTest::newRow("year 1") << QDateTime(QDate(1, 1, 1), QTime(12, 0)) << "01/01/0001 12:00:00";
+    QTest::newRow("day before the day count's start")
+        << QDateTime(QDate(1899, 12, 29), QTime(23, 59, 59)) << "29/12/1899 23:59:59";
+    QTest::newRow("last second of 9999") << QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59))
+                                          << "31/12/9999 23:59:59";
+}
+
+void DialectTest::datesOfTheWholeRange()
+{
+    QFETCH(QDateTime, date);
+    QFETCH(QString, text);
+    QSqlQuery query(m_db);
+    QVERIFY(query.prepare(QStringLiteral("SELECT :d, TO_CHAR(:d, 'DD/MM/YYYY HH24:MI:SS') FROM dual")));
+    query.bindValue(QStringLiteral(":d"), date);
+    QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0), QVariant(date));
+    QCOMPARE(query.value(1), QVariant(text));
 }
 
 void DialectTest::rowsReadInAnyOrder()

@@ -47,6 +47,9 @@ void ShellTest::runs_data()
     QTest::newRow("the plan of the translated statement, steps under their parent")
         << "select d.dummy from dual d where d.dummy in (select x.dummy from korax.dual x)"
         << QStringList{"--plan"} << 0 << "SCAN D\nLIST SUBQUERY 1\n  SCAN X\n";
+    QTest::newRow("a date of year 1") << "select :d dia from dual"
+                                       << QStringList{"--param", "d:date=01/01/0001"} << 0
+                                       << "DIA\n01/01/0001 00:00:00\n";
     QTest::newRow("nan is no number") << "select :n from dual"
                                        << QStringList{"--param", "n:number=nan"} << 2 << "";
     QTest::newRow("inf is no number") << "select :n from dual"

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -357,7 +358,9 @@ void substrFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     double start = 0, length = 0;
     if (!numericArgument(ctx, argv[1], s, &start))
         return;
-    qsizetype from = qsizetype(std::trunc(start));
+    // Beyond either end of the text every position reads alike: clamp before converting.
+    const double size = double(text.size());
+    qsizetype from = qsizetype(std::trunc(std::clamp(start, -size - 1, size + 1)));
     if (from == 0)
         from = 1;
     if (from < 0)
@@ -373,7 +376,7 @@ void substrFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
             sqlite3_result_null(ctx);
             return;
         }
-        resultText(ctx, text.mid(from - 1, qsizetype(std::trunc(length))));
+        resultText(ctx, text.mid(from - 1, qsizetype(std::trunc(std::min(length, size)))));
     } else {
         resultText(ctx, text.mid(from - 1));
     }

@@ -163,6 +163,12 @@ void DialectTest::constructs_data()
     QTest::newRow("last second of 9999")
         << "SELECT TO_DATE('31/12/9999 23:59:59', 'DD/MM/YYYY HH24:MI:SS') FROM dual"
         << QVariant(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
+    QTest::newRow("SUBSTR from far before the start")
+        << "SELECT NVL(SUBSTR('abc', -1e300, 1e300), 'null') FROM dual" << QVariant("null");
+    QTest::newRow("SUBSTR from far beyond the end")
+        << "SELECT NVL(SUBSTR('abc', 1e300), 'null') FROM dual" << QVariant("null");
+    QTest::newRow("SUBSTR longer than any text")
+        << "SELECT SUBSTR('abc', 2, 1e300) FROM dual" << QVariant("bc");
     QTest::newRow("date text compared with a date")
         << "SELECT COUNT(*) FROM lote WHERE TRUNC(DATA) BETWEEN '15/12/2026' AND '15/12/2026'"
         << QVariant(2.0);

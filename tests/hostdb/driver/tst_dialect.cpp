@@ -34,6 +34,8 @@ private Q_SLOTS:
     void blockEndsTheHostsTransaction();
     void nonFiniteNumbersRefused_data();
     void nonFiniteNumbersRefused();
+    void deepNestingEndsInAnError_data();
+    void deepNestingEndsInAnError();
 
 private:
     QSqlQuery run(const QString &sql);
@@ -385,6 +387,30 @@ void DialectTest::nonFiniteNumbersRefused()
     QVERIFY(!insert.exec());
     QCOMPARE(insert.lastError().databaseText().left(9), QStringLiteral("ORA-01722"));
     QCOMPARE(countRows(QStringLiteral("scratch")), 2);
+}
+
+void DialectTest::deepNestingEndsInAnError_data()
+{
+    QTest::addColumn<QString>("statement");
+    const int depth = 50000;
+    // Deep enough to exhaust the stack of a walk that recurses once a sign.
+    QTest::newRow("unary signs after ||")
+        << "SELECT 'a' || " + QStringLiteral("- ").repeated(20 * depth) + "1 FROM dual";
+    QTest::newRow("parentheses after ||")
+        << "SELECT 'a' || " + QStringLiteral("(").repeated(depth) + "1"
+            + QStringLiteral(")").repeated(depth) + " FROM dual";
+    QTest::newRow("CASE in CASE after ||")
+        << "SELECT 'a' || " + QStringLiteral("CASE WHEN 1 = 1 THEN ").repeated(depth) + "'b'"
+            + QStringLiteral(" END").repeated(depth) + " FROM dual";
+}
+
+void DialectTest::deepNestingEndsInAnError()
+{
+    QFETCH(QString, statement);
+    QSqlQuery query(m_db);
+    QVERIFY(!query.exec(statement));
+    QVERIFY2(query.lastError().databaseText().startsWith(QLatin1String("ORA-")),
+             qPrintable(query.lastError().databaseText()));
 }
 
 QTEST_GUILESS_MAIN(DialectTest)

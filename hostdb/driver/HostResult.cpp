@@ -200,10 +200,14 @@ bool HostResult::bindStatement(sqlite3_stmt *stmt)
         const QMetaType type = value.metaType();
         if (value.isNull()) {
             rc = sqlite3_bind_null(stmt, i);
-        } else if (type == QMetaType::fromType<QDateTime>()) {
-            rc = sqlite3_bind_double(stmt, i, DateValue::fromDateTime(value.toDateTime()));
-        } else if (type == QMetaType::fromType<QDate>()) {
-            rc = sqlite3_bind_double(stmt, i, DateValue::fromDate(value.toDate()));
+        } else if (type == QMetaType::fromType<QDateTime>() || type == QMetaType::fromType<QDate>()) {
+            const double date = type == QMetaType::fromType<QDate>()
+                ? DateValue::fromDate(value.toDate())
+                : DateValue::fromDateTime(value.toDateTime());
+            if (!DateValue::isDate(date))
+                return fail(QStringLiteral("ORA-01841: (full) year must be between -4713 and "
+                                           "+9999, and not be 0 (parameter %1)").arg(name));
+            rc = sqlite3_bind_double(stmt, i, date);
         } else if (type == QMetaType::fromType<QByteArray>()) {
             const QByteArray bytes = value.toByteArray();
             rc = sqlite3_bind_blob(stmt, i, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
@@ -265,7 +269,8 @@ bool HostResult::runStatement(sqlite3_stmt *stmt, bool keepRows, QVariantList *f
             case SQLITE_INTEGER:
             case SQLITE_FLOAT:
                 value = sqlite3_column_double(stmt, c);
-                kind = dateColumns.at(c) || (undeclared.at(c) && DateValue::isDate(value))
+                // A DATE column may hold any number the engine was given; only dates read as such.
+                kind = (dateColumns.at(c) || undeclared.at(c)) && DateValue::isDate(value)
                     ? CellKind::Date
                     : CellKind::Number;
                 if (kind == CellKind::Date && !types.at(c).isValid())

@@ -28,6 +28,9 @@ private Q_SLOTS:
     void datesReachQtAsDateTime();
     void datesOfTheWholeRange_data();
     void datesOfTheWholeRange();
+    void datesBeyondTheRangeRefused_data();
+    void datesBeyondTheRangeRefused();
+    void numberInADateColumnReadsAsANumber();
     void rowsReadInAnyOrder();
     void blocks_data();
     void blocks();
@@ -292,6 +295,33 @@ void DialectTest::datesOfTheWholeRange()
     QVERIFY(query.next());
     QCOMPARE(query.value(0), QVariant(date));
     QCOMPARE(query.value(1), QVariant(text));
+}
+
+void DialectTest::datesBeyondTheRangeRefused_data()
+{
+    QTest::addColumn<QDateTime>("date");
+    QTest::newRow("year 10000") << QDateTime(QDate(10000, 1, 1), QTime(0, 0));
+    QTest::newRow("last day of 4713 BC") << QDateTime(QDate(-4713, 12, 31), QTime(23, 59, 59));
+}
+
+void DialectTest::datesBeyondTheRangeRefused()
+{
+    QFETCH(QDateTime, date);
+    QSqlQuery query(m_db);
+    QVERIFY(query.prepare(QStringLiteral("SELECT :d FROM dual")));
+    query.bindValue(QStringLiteral(":d"), date);
+    QVERIFY(!query.exec());
+    QCOMPARE(query.lastError().databaseText().left(9), QStringLiteral("ORA-01841"));
+}
+
+void DialectTest::numberInADateColumnReadsAsANumber()
+{
+    run(QStringLiteral("CREATE TABLE ODD_DATE (D DATE)"));
+    run(QStringLiteral("INSERT INTO ODD_DATE VALUES (1e300)"));
+    QSqlQuery query = run(QStringLiteral("SELECT D FROM ODD_DATE"));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0), QVariant(1e300));
+    run(QStringLiteral("DROP TABLE ODD_DATE"));
 }
 
 void DialectTest::rowsReadInAnyOrder()

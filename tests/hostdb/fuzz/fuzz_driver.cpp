@@ -78,11 +78,14 @@ void runStatement(QSqlDatabase &db, const QString &statement)
     }
 }
 
-bool open(QSqlDatabase &db)
+// The session stays open from one script to the next, as a host's would; a mark written in each
+// script's transaction tells afterwards whether the script ended that transaction itself.
+void open(QSqlDatabase &db)
 {
     db.setDatabaseName(workPath);
     db.setUserName(QStringLiteral("DEMO"));
-    return db.open();
+    if (!db.open() || !QSqlQuery(db).exec(QStringLiteral("CREATE TEMP TABLE FUZZ_MARK (A INTEGER)")))
+        qFatal("cannot open the demo plant: %s", qPrintable(db.lastError().text()));
 }
 
 } // namespace
@@ -101,9 +104,7 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
         || !QFile::copy(pristinePath, workPath))
         qFatal("cannot make the demo plant: %s", qPrintable(error));
     QSqlDatabase db = QSqlDatabase::addDatabase(hostdb::HostDatabase::driverName());
-    if (!open(db))
-        qFatal("cannot open the demo plant: %s", qPrintable(db.lastError().text()));
-    db.close();
+    open(db);
     return 0;
 }
 
@@ -115,10 +116,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     static const QRegularExpression separator(QStringLiteral("\\n[ \\t]*/[ \\t]*(\\n|$)"));
     QSqlDatabase db = QSqlDatabase::database(QLatin1String(QSqlDatabase::defaultConnection), false);
-    if (!open(db))
-        qFatal("cannot open the demo plant: %s", qPrintable(db.lastError().text()));
-    // A fresh session each time, and a mark that tells whether the script ended the transaction.
-    QSqlQuery(db).exec(QStringLiteral("CREATE TEMP TABLE FUZZ_MARK (A INTEGER)"));
     db.transaction();
     QSqlQuery(db).exec(QStringLiteral("INSERT INTO FUZZ_MARK VALUES (1)"));
     for (const QString &statement : script.split(separator))
@@ -128,11 +125,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const bool ended = !mark.exec(QStringLiteral("SELECT COUNT(*) FROM FUZZ_MARK")) || !mark.next()
         || mark.value(0).toInt() != 0;
     mark.finish();
-    db.close();
     if (ended) { // some of the script may have been written for good: start again from a copy
+        db.close();
         QFile::remove(workPath);
         if (!QFile::copy(pristinePath, workPath))
             qFatal("cannot copy the demo plant");
+        open(db);
     }
     return 0;
 }

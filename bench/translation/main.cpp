@@ -8,6 +8,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <ctime>
 
 namespace {
 
@@ -46,17 +47,23 @@ int main(int argc, char *argv[])
             sql += item;
         sql += QString::fromLatin1(shape.tail);
         double best = 0;
+        double bestCpu = 0;
         QString error;
         for (int run = 0; run < runs; ++run) {
             QElapsedTimer timer;
             timer.start();
+            const std::clock_t cpuStart = std::clock();
             const hostdb::SqlTranslator::Translation t = hostdb::SqlTranslator::translate(sql);
+            const double cpu = 1000.0 * double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
             const double ms = timer.nsecsElapsed() / 1e6;
             best = run == 0 ? ms : std::min(best, ms);
+            bestCpu = run == 0 ? cpu : std::min(bestCpu, cpu);
             error = t.error;
         }
+        // The processor time as well: on a busy machine the elapsed time tells of the others.
         out << qSetFieldWidth(32) << Qt::left << shape.name << qSetFieldWidth(0)
-            << QString::number(best, 'f', 1) << " ms"
+            << QString::number(best, 'f', 1) << " ms (processor "
+            << QString::number(bestCpu, 'f', 1) << " ms)"
             << (error.isEmpty() ? QString() : QStringLiteral("  (error: %1)").arg(error)) << '\n';
     }
     return 0;

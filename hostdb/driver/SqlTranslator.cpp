@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 namespace hostdb {
 
 namespace {
@@ -115,8 +117,17 @@ qsizetype caseStartOf(const SqlTokens &t, qsizetype endAt)
     return -1;
 }
 
+// Whether any token is the symbol; a rewrite that copies the whole list first asks this.
+bool hasSymbol(const SqlTokens &t, const char *text)
+{
+    return std::any_of(t.cbegin(), t.cend(),
+                       [text](const SqlToken &tok) { return tok.isSymbol(text); });
+}
+
 void stripQualifiers(SqlTokens &t)
 {
+    if (!hasSymbol(t, "."))
+        return;
     for (const QSet<QString> *names : {&schemaNames(), &packageNames()}) {
         SqlTokens out;
         out.reserve(t.size());
@@ -183,6 +194,9 @@ void renameWords(SqlTokens &t)
 
 void addMissingFrom(SqlTokens &t)
 {
+    if (std::none_of(t.cbegin(), t.cend(),
+                     [](const SqlToken &tok) { return tok.isWord("DELETE"); }))
+        return;
     SqlTokens out;
     out.reserve(t.size());
     for (qsizetype i = 0; i < t.size(); ++i) {
@@ -234,6 +248,9 @@ void convertDateLiterals(SqlTokens &t)
     static const QRegularExpression dateText(
         QStringLiteral("^'\\d{1,2}/\\d{1,2}/\\d{4}( \\d{1,2}:\\d{2}(:\\d{2})?)?'$"));
     enum BetweenState { None, AwaitingAnd, AfterAnd };
+    if (std::none_of(t.cbegin(), t.cend(),
+                     [](const SqlToken &tok) { return tok.kind == SqlToken::String; }))
+        return;
     QList<BetweenState> between{None};
     SqlTokens out;
     out.reserve(t.size());
@@ -271,6 +288,8 @@ void convertDateLiterals(SqlTokens &t)
 // Oracle divides numbers exactly; the engine would truncate a division of two integers.
 void exactDivision(SqlTokens &t)
 {
+    if (!hasSymbol(t, "/"))
+        return;
     SqlTokens out;
     out.reserve(t.size());
     for (const SqlToken &tok : std::as_const(t)) {
@@ -429,6 +448,8 @@ qsizetype operandEnd(const SqlTokens &t, const QList<qsizetype> &partner, qsizet
 // a || b || c becomes ORA_CONCAT(a, b, c), in one pass so that long statements stay fast.
 bool rewriteConcatenation(SqlTokens &t, QString *error)
 {
+    if (!hasSymbol(t, "||"))
+        return true;
     const QList<qsizetype> partner = partners(t);
     SqlTokens out;
     out.reserve(t.size());

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the demo and the tests need, when missing.
+# Installs the Debian packages the build, the demo and the tests need, when missing; or, given
+# package names, those.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,7 @@ packages=(
     dpkg-dev file
     xvfb xauth
 )
+(($#)) && packages=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

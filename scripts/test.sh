@@ -8,3 +8,9 @@ build=${BUILD_DIR:-$root/build}
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
 ctest --output-on-failure -j"$(nproc)" "$@"
+# A short run of the embedded database's fuzz targets, where clang is at hand.
+if command -v clang++ >/dev/null; then
+    bash "$root/scripts/fuzz.sh" 60
+else
+    echo "clang++ not found: the fuzz run is skipped (bash scripts/fuzz.sh installs clang and runs it)"
+fi

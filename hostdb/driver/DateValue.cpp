@@ -21,7 +21,9 @@ double days(double value)
 
 bool isDate(double value)
 {
-    return value >= Bias && value < Bias + Span;
+    static const double first = fromDate(QDate(-4712, 1, 1));
+    static const double end = fromDate(QDate(10000, 1, 1));
+    return value >= first && value < end;
 }
 
 double fromDate(const QDate &value)

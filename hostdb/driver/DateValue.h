@@ -9,13 +9,11 @@
 namespace hostdb::DateValue {
 
 inline constexpr double Bias = -1.0e9;
-// Day numbers up to the year 9999 stay below this distance from the bias.
-inline constexpr double Span = 3.0e6;
 
 double fromDateTime(const QDateTime &value);
 double fromDate(const QDate &value);
 QDateTime toDateTime(double value);
-bool isDate(double value);
+bool isDate(double value); // within Oracle's range of dates, 1 January 4712 BC to 9999
 double days(double value); // the plain day count (days since 1899-12-30)
 double fromDays(double days);
 

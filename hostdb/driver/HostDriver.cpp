@@ -10,6 +10,7 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QUrl>
 #include <sqlite3.h>
 
 namespace hostdb {
@@ -75,8 +76,19 @@ bool HostDriver::open(const QString &db, const QString &user, const QString &, c
                                    "database at %1)").arg(db));
     m_session = std::make_unique<SessionState>();
     m_session->user = user.toUpper();
-    if (sqlite3_open_v2(db.toUtf8().constData(), &m_session->db, SQLITE_OPEN_READWRITE, nullptr)
-        != SQLITE_OK)
+    // The engine's write-ahead log keeps its index in a file beside the database, so in a folder
+    // we can't write even reading fails; there the file is read as one nobody changes, and every
+    // write is refused as on a database open for reading only.
+    const QFileInfo file(db);
+    QByteArray name = db.toUtf8();
+    int flags = SQLITE_OPEN_READWRITE;
+    if (!QFileInfo(file.absolutePath()).isWritable()) {
+        QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
+        url.setQuery(QStringLiteral("mode=ro&immutable=1"));
+        name = url.toEncoded();
+        flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    }
+    if (sqlite3_open_v2(name.constData(), &m_session->db, flags, nullptr) != SQLITE_OK)
         return fail(ErrorText::fromEngine(QString::fromUtf8(sqlite3_errmsg(m_session->db))));
     sqlite3_busy_timeout(m_session->db, 5000);
     // A double-quoted name is a name, never a text, as in Oracle: "NADA" names a column.
@@ -132,14 +144,22 @@ bool HostDriver::beginTransaction()
     return runTransactionStatement("BEGIN", QStringLiteral("Unable to begin transaction"));
 }
 
+// A block's COMMIT or ROLLBACK may have ended the transaction already, as in Oracle.
 bool HostDriver::commitTransaction()
 {
-    return runTransactionStatement("COMMIT", QStringLiteral("Unable to commit transaction"));
+    return transactionEnded()
+        || runTransactionStatement("COMMIT", QStringLiteral("Unable to commit transaction"));
 }
 
 bool HostDriver::rollbackTransaction()
 {
-    return runTransactionStatement("ROLLBACK", QStringLiteral("Unable to roll back transaction"));
+    return transactionEnded()
+        || runTransactionStatement("ROLLBACK", QStringLiteral("Unable to roll back transaction"));
+}
+
+bool HostDriver::transactionEnded() const
+{
+    return m_session && sqlite3_get_autocommit(m_session->db);
 }
 
 QStringList HostDriver::tables(QSql::TableType type) const

@@ -40,6 +40,7 @@ public:
 private:
     bool runPlain(const char *sql);
     bool runTransactionStatement(const char *sql, const QString &failure);
+    bool transactionEnded() const;
 
     std::unique_ptr<SessionState> m_session;
 };

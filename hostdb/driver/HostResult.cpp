@@ -200,10 +200,14 @@ bool HostResult::bindStatement(sqlite3_stmt *stmt)
         const QMetaType type = value.metaType();
         if (value.isNull()) {
             rc = sqlite3_bind_null(stmt, i);
-        } else if (type == QMetaType::fromType<QDateTime>()) {
-            rc = sqlite3_bind_double(stmt, i, DateValue::fromDateTime(value.toDateTime()));
-        } else if (type == QMetaType::fromType<QDate>()) {
-            rc = sqlite3_bind_double(stmt, i, DateValue::fromDate(value.toDate()));
+        } else if (type == QMetaType::fromType<QDateTime>() || type == QMetaType::fromType<QDate>()) {
+            const double date = type == QMetaType::fromType<QDate>()
+                ? DateValue::fromDate(value.toDate())
+                : DateValue::fromDateTime(value.toDateTime());
+            if (!DateValue::isDate(date))
+                return fail(QStringLiteral("ORA-01841: (full) year must be between -4713 and "
+                                           "+9999, and not be 0 (parameter %1)").arg(name));
+            rc = sqlite3_bind_double(stmt, i, date);
         } else if (type == QMetaType::fromType<QByteArray>()) {
             const QByteArray bytes = value.toByteArray();
             rc = sqlite3_bind_blob(stmt, i, bytes.constData(), int(bytes.size()), SQLITE_TRANSIENT);
@@ -220,8 +224,10 @@ bool HostResult::bindStatement(sqlite3_stmt *stmt)
         } else {
             bool ok = false;
             const double d = value.toDouble(&ok);
-            if (!ok)
-                return fail(QStringLiteral("ORA-01722: invalid number (parameter %1)").arg(name));
+            // The engine would store NaN as NULL; Oracle's numbers hold neither NaN nor infinity.
+            if (!ok || !std::isfinite(d))
+                return fail(QStringLiteral("ORA-01722: invalid number (parameter %1: %2)")
+                                .arg(name, value.toString()));
             rc = sqlite3_bind_double(stmt, i, d);
         }
         if (rc != SQLITE_OK)
@@ -263,7 +269,8 @@ bool HostResult::runStatement(sqlite3_stmt *stmt, bool keepRows, QVariantList *f
             case SQLITE_INTEGER:
             case SQLITE_FLOAT:
                 value = sqlite3_column_double(stmt, c);
-                kind = dateColumns.at(c) || (undeclared.at(c) && DateValue::isDate(value))
+                // A DATE column may hold any number the engine was given; only dates read as such.
+                kind = (dateColumns.at(c) || undeclared.at(c)) && DateValue::isDate(value)
                     ? CellKind::Date
                     : CellKind::Number;
                 if (kind == CellKind::Date && !types.at(c).isValid())
@@ -421,6 +428,22 @@ bool HostResult::setRole()
     return true;
 }
 
+// COMMIT or ROLLBACK in a block ends the whole transaction, as in Oracle; what follows in the
+// block runs under a savepoint of its own.
+bool HostResult::endTransactionInBlock(const QString &sql)
+{
+    sqlite3 *db = session()->db;
+    if (sql == QLatin1String("COMMIT")
+        && sqlite3_exec(db, "RELEASE hostdb_block", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail(engineMessage(db));
+    if (!sqlite3_get_autocommit(db)
+        && sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail(engineMessage(db));
+    if (sqlite3_exec(db, "SAVEPOINT hostdb_block", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail(engineMessage(db));
+    return true;
+}
+
 bool HostResult::exec()
 {
     clearRows();
@@ -433,7 +456,9 @@ bool HostResult::exec()
         setActive(true);
         return true;
     }
-    if (!m_translation.error.isEmpty() || m_translation.steps.isEmpty())
+    if (!m_translation.error.isEmpty()
+        || (m_translation.kind == SqlTranslator::Translation::Statement
+            && m_translation.steps.isEmpty()))
         return fail(QStringLiteral("ORA-24333: zero iteration count"));
 
     sqlite3 *db = session()->db;
@@ -464,6 +489,8 @@ bool HostResult::exec()
         bool ok = true;
         if (!step.procedure.isEmpty()) {
             ok = runProcedure(step, m_statements.at(i));
+        } else if (isTransactionEnd(step.sql)) {
+            ok = endTransactionInBlock(step.sql);
         } else if (m_statements.at(i)) {
             ok = runStatement(m_statements.at(i), true, nullptr);
             changes += m_affected;

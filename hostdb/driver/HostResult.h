@@ -48,6 +48,7 @@ private:
     bool runStatement(sqlite3_stmt *stmt, bool keepRows, QVariantList *firstRow);
     bool runProcedure(const SqlTranslator::Step &step, sqlite3_stmt *arguments);
     bool setRole();
+    bool endTransactionInBlock(const QString &sql);
     bool compile(const QString &sql, sqlite3_stmt **stmt);
     void finalizeAll();
 

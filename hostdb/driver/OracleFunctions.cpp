@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -73,7 +74,7 @@ bool toNumber(const QString &text, QChar decimal, double *out)
         t.replace(decimal, QLatin1Char('.'));
     bool ok = false;
     *out = t.toDouble(&ok);
-    return ok;
+    return ok && std::isfinite(*out); // "nan" and "inf" are no numbers to Oracle
 }
 
 // DECODE's equality: NULL matches NULL; a number compares numerically, text as text.
@@ -357,7 +358,9 @@ void substrFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
     double start = 0, length = 0;
     if (!numericArgument(ctx, argv[1], s, &start))
         return;
-    qsizetype from = qsizetype(std::trunc(start));
+    // Beyond either end of the text every position reads alike: clamp before converting.
+    const double size = double(text.size());
+    qsizetype from = qsizetype(std::trunc(std::clamp(start, -size - 1, size + 1)));
     if (from == 0)
         from = 1;
     if (from < 0)
@@ -373,7 +376,7 @@ void substrFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
             sqlite3_result_null(ctx);
             return;
         }
-        resultText(ctx, text.mid(from - 1, qsizetype(std::trunc(length))));
+        resultText(ctx, text.mid(from - 1, qsizetype(std::trunc(std::min(length, size)))));
     } else {
         resultText(ctx, text.mid(from - 1));
     }
@@ -522,6 +525,7 @@ QString OracleFunctions::dateText(double value, const QString &format)
     const QDateTime dt = DateValue::toDateTime(value);
     const QDate d = dt.date();
     const QTime t = dt.time();
+    const int year = std::abs(d.year()); // a year before Christ is printed without its sign
     QString out;
     const QString upper = format.toUpper();
     for (qsizetype i = 0; i < format.size();) {
@@ -540,9 +544,9 @@ QString OracleFunctions::dateText(double value, const QString &format)
             i += e.size();
             auto two = [](int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
             if (e == QLatin1String("YYYY"))
-                out += QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));
+                out += QStringLiteral("%1").arg(year, 4, 10, QLatin1Char('0'));
             else if (e == QLatin1String("YY"))
-                out += two(d.year() % 100);
+                out += two(year % 100);
             else if (e == QLatin1String("MM"))
                 out += two(d.month());
             else if (e == QLatin1String("DD"))

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <algorithm>
+
 namespace hostdb {
 
 namespace {
@@ -104,18 +106,6 @@ qsizetype openingOf(const SqlTokens &t, qsizetype close)
     return -1;
 }
 
-qsizetype caseEndOf(const SqlTokens &t, qsizetype caseAt)
-{
-    int depth = 0;
-    for (qsizetype i = caseAt; i < t.size(); ++i) {
-        if (t.at(i).isWord("CASE"))
-            ++depth;
-        else if (t.at(i).isWord("END") && --depth == 0)
-            return i;
-    }
-    return -1;
-}
-
 qsizetype caseStartOf(const SqlTokens &t, qsizetype endAt)
 {
     int depth = 0;
@@ -128,25 +118,50 @@ qsizetype caseStartOf(const SqlTokens &t, qsizetype endAt)
     return -1;
 }
 
+// Whether any token is the symbol; a rewrite that copies the whole list first asks this.
+bool hasSymbol(const SqlTokens &t, const char *text)
+{
+    return std::any_of(t.cbegin(), t.cend(),
+                       [text](const SqlToken &tok) { return tok.isSymbol(text); });
+}
+
 void stripQualifiers(SqlTokens &t)
 {
+    if (!hasSymbol(t, "."))
+        return;
     for (const QSet<QString> *names : {&schemaNames(), &packageNames()}) {
-        for (qsizetype i = 0; i + 1 < t.size();) {
-            if (t.at(i).kind == SqlToken::Word && t.at(i + 1).isSymbol(".")
+        SqlTokens out;
+        out.reserve(t.size());
+        for (qsizetype i = 0; i < t.size(); ++i) {
+            if (i + 1 < t.size() && t.at(i).kind == SqlToken::Word && t.at(i + 1).isSymbol(".")
                 && names->contains(t.at(i).text.toUpper())
-                && !(i > 0 && t.at(i - 1).isSymbol("."))) {
-                t.remove(i, 2);
-            } else {
+                && !(!out.isEmpty() && out.last().isSymbol("."))) {
                 ++i;
+                continue;
             }
+            out.append(t.at(i));
         }
+        t = std::move(out);
     }
+}
+
+// False when nothing but schema or package names was written.
+bool stripQualifiers(SqlTokens &t, QString *error)
+{
+    stripQualifiers(t);
+    if (!t.isEmpty())
+        return true;
+    *error = QStringLiteral("a schema or package name without a statement");
+    return false;
 }
 
 void renameWords(SqlTokens &t)
 {
+    SqlTokens out;
+    out.reserve(t.size());
     for (qsizetype i = 0; i < t.size(); ++i) {
-        SqlToken &tok = t[i];
+        out.append(t.at(i));
+        SqlToken &tok = out.last();
         if (tok.kind == SqlToken::Parameter) {
             tok.text = tok.text.toUpper();
             continue;
@@ -172,18 +187,25 @@ void renameWords(SqlTokens &t)
         } else if (!bareFunctions().contains(tok.text)) {
             continue;
         }
-        t.insert(i + 1, symbol("("));
-        t.insert(i + 2, symbol(")"));
-        i += 2;
+        out.append(symbol("("));
+        out.append(symbol(")"));
     }
+    t = std::move(out);
 }
 
 void addMissingFrom(SqlTokens &t)
 {
-    for (qsizetype i = 0; i + 1 < t.size(); ++i) {
-        if (t.at(i).isWord("DELETE") && !t.at(i + 1).isWord("FROM"))
-            t.insert(i + 1, word("FROM"));
+    if (std::none_of(t.cbegin(), t.cend(),
+                     [](const SqlToken &tok) { return tok.isWord("DELETE"); }))
+        return;
+    SqlTokens out;
+    out.reserve(t.size());
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        out.append(t.at(i));
+        if (t.at(i).isWord("DELETE") && i + 1 < t.size() && !t.at(i + 1).isWord("FROM"))
+            out.append(word("FROM"));
     }
+    t = std::move(out);
 }
 
 // Oracle gives DECODE the type of its first result; a NULL there makes the result text.
@@ -227,7 +249,12 @@ void convertDateLiterals(SqlTokens &t)
     static const QRegularExpression dateText(
         QStringLiteral("^'\\d{1,2}/\\d{1,2}/\\d{4}( \\d{1,2}:\\d{2}(:\\d{2})?)?'$"));
     enum BetweenState { None, AwaitingAnd, AfterAnd };
+    if (std::none_of(t.cbegin(), t.cend(),
+                     [](const SqlToken &tok) { return tok.kind == SqlToken::String; }))
+        return;
     QList<BetweenState> between{None};
+    SqlTokens out;
+    out.reserve(t.size());
     for (qsizetype i = 0; i < t.size(); ++i) {
         const SqlToken &tok = t.at(i);
         const BetweenState state = between.last();
@@ -247,25 +274,33 @@ void convertDateLiterals(SqlTokens &t)
             const bool compared = (prev && (isComparison(*prev) || prev->isWord("BETWEEN")))
                 || state == AfterAnd || (i + 1 < t.size() && isComparison(t.at(i + 1)));
             if (compared) {
-                t.insert(i, word("ORA_TO_DATE"));
-                t.insert(i + 1, symbol("("));
-                t.insert(i + 3, symbol(")"));
-                i += 3;
+                out.append(word("ORA_TO_DATE"));
+                out.append(symbol("("));
+                out.append(tok);
+                out.append(symbol(")"));
+                continue;
             }
         }
+        out.append(tok);
     }
+    t = std::move(out);
 }
 
 // Oracle divides numbers exactly; the engine would truncate a division of two integers.
 void exactDivision(SqlTokens &t)
 {
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        if (t.at(i).isSymbol("/")) {
-            t.insert(i, symbol("*"));
-            t.insert(i + 1, {SqlToken::Number, QStringLiteral("1.0")});
-            i += 2;
+    if (!hasSymbol(t, "/"))
+        return;
+    SqlTokens out;
+    out.reserve(t.size());
+    for (const SqlToken &tok : std::as_const(t)) {
+        if (tok.isSymbol("/")) {
+            out.append(symbol("*"));
+            out.append({SqlToken::Number, QStringLiteral("1.0")});
         }
+        out.append(tok);
     }
+    t = std::move(out);
 }
 
 // Oracle sorts NULLs last in ascending and first in descending order.
@@ -327,10 +362,20 @@ void orderNulls(SqlTokens &t)
     }
     if (!orderDepth.isEmpty() && orderDepth.last() == 0)
         closeItem(t.size());
-    for (qsizetype k = insertAt.size() - 1; k >= 0; --k) {
-        t.insert(insertAt.at(k), word("NULLS"));
-        t.insert(insertAt.at(k) + 1, word(descending.at(k) ? "FIRST" : "LAST"));
+    if (insertAt.isEmpty())
+        return;
+    SqlTokens out;
+    out.reserve(t.size() + 2 * insertAt.size());
+    qsizetype k = 0;
+    for (qsizetype i = 0; i <= t.size(); ++i) {
+        for (; k < insertAt.size() && insertAt.at(k) == i; ++k) {
+            out.append(word("NULLS"));
+            out.append(word(descending.at(k) ? "FIRST" : "LAST"));
+        }
+        if (i < t.size())
+            out.append(t.at(i));
     }
+    t = std::move(out);
 }
 
 // Start index of the operand that ends at `end`, or -1.
@@ -355,64 +400,97 @@ qsizetype operandStart(const SqlTokens &t, qsizetype end)
     return s;
 }
 
-// End index of the operand that starts at `start`, or -1.
-qsizetype operandEnd(const SqlTokens &t, qsizetype start)
+// For each parenthesis and each CASE or END, the index of its partner; -1 for the rest.
+QList<qsizetype> partners(const SqlTokens &t)
 {
+    QList<qsizetype> partner(t.size(), -1);
+    QList<qsizetype> parentheses;
+    QList<qsizetype> cases;
+    auto close = [&](QList<qsizetype> &open, qsizetype i) {
+        if (open.isEmpty())
+            return;
+        partner[i] = open.last();
+        partner[open.takeLast()] = i;
+    };
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t.at(i).isSymbol("("))
+            parentheses.append(i);
+        else if (t.at(i).isSymbol(")"))
+            close(parentheses, i);
+        else if (t.at(i).isWord("CASE"))
+            cases.append(i);
+        else if (t.at(i).isWord("END"))
+            close(cases, i);
+    }
+    return partner;
+}
+
+// End index of the operand that starts at `start`, or -1.
+qsizetype operandEnd(const SqlTokens &t, const QList<qsizetype> &partner, qsizetype start)
+{
+    while (start < t.size() && (t.at(start).isSymbol("-") || t.at(start).isSymbol("+")))
+        ++start;
     if (start >= t.size())
         return -1;
     const SqlToken &tok = t.at(start);
-    if (tok.isSymbol("-") || tok.isSymbol("+"))
-        return operandEnd(t, start + 1);
-    if (tok.isSymbol("("))
-        return closingOf(t, start);
-    if (tok.isWord("CASE"))
-        return caseEndOf(t, start);
+    if (tok.isSymbol("(") || tok.isWord("CASE"))
+        return partner.at(start);
     if (tok.kind == SqlToken::Symbol)
         return -1;
     qsizetype e = start;
     while (e + 2 < t.size() && isName(t.at(e)) && t.at(e + 1).isSymbol(".") && isName(t.at(e + 2)))
         e += 2;
     if (t.at(e).kind == SqlToken::Word && isOpen(t, e + 1))
-        e = closingOf(t, e + 1);
+        e = partner.at(e + 1);
     return e;
 }
 
-// Oracle's || reads NULL as the empty text; the engine's would make the result NULL.
+// Oracle's || reads NULL as the empty text; the engine's would make the result NULL. Each chain
+// a || b || c becomes ORA_CONCAT(a, b, c), in one pass so that long statements stay fast.
 bool rewriteConcatenation(SqlTokens &t, QString *error)
 {
-    for (;;) {
-        qsizetype bar = -1;
-        for (qsizetype i = 0; i < t.size(); ++i) {
-            if (t.at(i).isSymbol("||")) {
-                bar = i;
-                break;
-            }
-        }
-        if (bar < 0)
-            return true;
-        const qsizetype start = operandStart(t, bar - 1);
-        if (start < 0) {
-            *error = QStringLiteral("missing expression before ||");
+    if (!hasSymbol(t, "||"))
+        return true;
+    const QList<qsizetype> partner = partners(t);
+    SqlTokens out;
+    out.reserve(t.size());
+    QList<qsizetype> operandEnds; // per open chain, where its current operand ends
+    auto nextOperand = [&](qsizetype bar) {
+        const qsizetype end = operandEnd(t, partner, bar + 1);
+        if (end < 0) {
+            *error = QStringLiteral("missing expression after ||");
             return false;
         }
-        SqlTokens call{word("ORA_CONCAT"), symbol("(")};
-        call.append(t.mid(start, bar - start));
-        qsizetype next = bar;
-        while (next < t.size() && t.at(next).isSymbol("||")) {
-            const qsizetype end = operandEnd(t, next + 1);
-            if (end < 0) {
-                *error = QStringLiteral("missing expression after ||");
+        out.append(symbol(","));
+        operandEnds.append(end);
+        return true;
+    };
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t.at(i).isSymbol("||")) {
+            const qsizetype start = operandStart(out, out.size() - 1);
+            if (start < 0) {
+                *error = QStringLiteral("missing expression before ||");
                 return false;
             }
-            call.append(symbol(","));
-            call.append(t.mid(next + 1, end - next));
-            next = end + 1;
+            out.insert(start, word("ORA_CONCAT"));
+            out.insert(start + 1, symbol("("));
+            if (!nextOperand(i))
+                return false;
+            continue;
         }
-        call.append(symbol(")"));
-        t.remove(start, next - start);
-        for (qsizetype k = 0; k < call.size(); ++k)
-            t.insert(start + k, call.at(k));
+        out.append(t.at(i));
+        while (!operandEnds.isEmpty() && operandEnds.last() == i) {
+            operandEnds.removeLast();
+            if (i + 1 < t.size() && t.at(i + 1).isSymbol("||")) {
+                if (!nextOperand(++i))
+                    return false;
+            } else {
+                out.append(symbol(")"));
+            }
+        }
     }
+    t = std::move(out);
+    return true;
 }
 
 bool rejectOuterJoinMarker(const SqlTokens &t, QString *error)
@@ -446,7 +524,8 @@ bool SqlTranslator::translateTokens(SqlTokens &t, QString *error)
 {
     if (!rejectOuterJoinMarker(t, error))
         return false;
-    stripQualifiers(t);
+    if (!stripQualifiers(t, error))
+        return false;
     renameWords(t);
     addMissingFrom(t);
     typeDecodes(t);
@@ -534,7 +613,10 @@ SqlTranslator::Translation SqlTranslator::translate(const QString &oracleSql)
                 continue;
             if (piece.size() == 1 && piece.first().isWord("NULL"))
                 continue;
-            stripQualifiers(piece);
+            if (!stripQualifiers(piece, &result.error)) {
+                result.steps.clear();
+                return result;
+            }
             const QString head = piece.first().text.toUpper();
             const bool call = piece.first().kind == SqlToken::Word
                 && (piece.size() == 1 || (isOpen(piece, 1) && closingOf(piece, 1) == piece.size() - 1));

@@ -14,6 +14,7 @@
 #include <QSqlRecord>
 #include <QTextStream>
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -40,7 +41,9 @@ bool parseParameter(const QString &option, Parameter *out, QString *error)
     if (type == QLatin1String("text")) {
         out->value = text;
     } else if (type == QLatin1String("number")) {
-        out->value = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        const double number = QString(text).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
+        ok = ok && std::isfinite(number); // nan and inf are no numbers to Oracle
+        out->value = number;
     } else if (type == QLatin1String("integer")) {
         out->value = text.toInt(&ok);
     } else if (type == QLatin1String("date")) {

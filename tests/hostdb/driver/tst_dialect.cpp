@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <limits>
+
 class DialectTest : public QObject
 {
     Q_OBJECT
@@ -26,11 +28,24 @@ private Q_SLOTS:
     void errors_data();
     void errors();
     void datesReachQtAsDateTime();
+    void datesOfTheWholeRange_data();
+    void datesOfTheWholeRange();
+    void datesBeyondTheRangeRefused_data();
+    void datesBeyondTheRangeRefused();
+    void numberInADateColumnReadsAsANumber();
     void rowsReadInAnyOrder();
+    void blocks_data();
+    void blocks();
+    void blockEndsTheHostsTransaction();
+    void nonFiniteNumbersRefused_data();
+    void nonFiniteNumbersRefused();
+    void deepNestingEndsInAnError_data();
+    void deepNestingEndsInAnError();
 
 private:
     QSqlQuery run(const QString &sql);
     int countRows(const QString &table);
+    void fillScratch();
 
     QTemporaryDir m_dir;
     QSqlDatabase m_db;
@@ -143,6 +158,24 @@ void DialectTest::constructs_data()
         << "SELECT COUNT(*) FROM lote WHERE DATA BETWEEN TRUNC(TO_DATE('15/12/2026','DD/MM/YYYY')) "
            "AND TRUNC(TO_DATE('15/12/2026','DD/MM/YYYY')) + 0.9999"
         << QVariant(1.0);
+    QTest::newRow("date before 1899 is a date")
+        << "SELECT TO_DATE('01/01/1850', 'DD/MM/YYYY') FROM dual"
+        << QVariant(QDateTime(QDate(1850, 1, 1), QTime(0, 0)));
+    QTest::newRow("TO_CHAR of a date before 1899")
+        << "SELECT TO_CHAR(TO_DATE('01/01/1850', 'DD/MM/YYYY'), 'DD/MM/YYYY') FROM dual"
+        << QVariant("01/01/1850");
+    QTest::newRow("TO_CHAR of the first day of year 1")
+        << "SELECT TO_CHAR(TO_DATE('01/01/0001', 'DD/MM/YYYY'), 'DD/MM/YYYY') FROM dual"
+        << QVariant("01/01/0001");
+    QTest::newRow("last second of 9999")
+        << "SELECT TO_DATE('31/12/9999 23:59:59', 'DD/MM/YYYY HH24:MI:SS') FROM dual"
+        << QVariant(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
+    QTest::newRow("SUBSTR from far before the start")
+        << "SELECT NVL(SUBSTR('abc', -1e300, 1e300), 'null') FROM dual" << QVariant("null");
+    QTest::newRow("SUBSTR from far beyond the end")
+        << "SELECT NVL(SUBSTR('abc', 1e300), 'null') FROM dual" << QVariant("null");
+    QTest::newRow("SUBSTR longer than any text")
+        << "SELECT SUBSTR('abc', 2, 1e300) FROM dual" << QVariant("bc");
     QTest::newRow("date text compared with a date")
         << "SELECT COUNT(*) FROM lote WHERE TRUNC(DATA) BETWEEN '15/12/2026' AND '15/12/2026'"
         << QVariant(2.0);
@@ -236,6 +269,10 @@ void DialectTest::errors_data()
     QTest::newRow("outer-join marker") << "SELECT * FROM lote a, dual b WHERE a.ID = b.DUMMY(+)"
                                        << "ORA-00900";
     QTest::newRow("unknown procedure") << "BEGIN KORAX.NO_SUCH_PROC; END;" << "ORA-06550";
+    QTest::newRow("schema name alone") << "KORAX." << "ORA-00900";
+    QTest::newRow("schema and package names alone") << "korax.pkg_korax." << "ORA-00900";
+    QTest::newRow("TO_NUMBER of nan") << "SELECT TO_NUMBER('nan') FROM dual" << "ORA-01722";
+    QTest::newRow("TO_NUMBER of inf") << "SELECT TO_NUMBER('-inf') FROM dual" << "ORA-01722";
     QTest::newRow("quoted name that is no column") << "SELECT * FROM lote ORDER BY \"NADA\"" << "ORA-00904";
 }
 
@@ -265,6 +302,60 @@ void DialectTest::datesReachQtAsDateTime()
     QVERIFY(qAbs(query.value(QStringLiteral("AGORA")).toDateTime().secsTo(QDateTime::currentDateTime())) < 5);
 }
 
+void DialectTest::datesOfTheWholeRange_data()
+{
+    QTest::addColumn<QDateTime>("date");
+    QTest::addColumn<QString>("text");
+    // A year before Christ prints without its sign.
+    QTest::newRow("first day, 4712 BC") << QDateTime(QDate(-4712, 1, 1), QTime(0, 0))
+                                         << "01/01/4712 00:00:00";
+    QTest::newRow("year 1") << QDateTime(QDate(1, 1, 1), QTime(12, 0)) << "01/01/0001 12:00:00";
+    QTest::newRow("day before the day count's start")
+        << QDateTime(QDate(1899, 12, 29), QTime(23, 59, 59)) << "29/12/1899 23:59:59";
+    QTest::newRow("last second of 9999") << QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59))
+                                          << "31/12/9999 23:59:59";
+}
+
+void DialectTest::datesOfTheWholeRange()
+{
+    QFETCH(QDateTime, date);
+    QFETCH(QString, text);
+    QSqlQuery query(m_db);
+    QVERIFY(query.prepare(QStringLiteral("SELECT :d, TO_CHAR(:d, 'DD/MM/YYYY HH24:MI:SS') FROM dual")));
+    query.bindValue(QStringLiteral(":d"), date);
+    QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0), QVariant(date));
+    QCOMPARE(query.value(1), QVariant(text));
+}
+
+void DialectTest::datesBeyondTheRangeRefused_data()
+{
+    QTest::addColumn<QDateTime>("date");
+    QTest::newRow("year 10000") << QDateTime(QDate(10000, 1, 1), QTime(0, 0));
+    QTest::newRow("last day of 4713 BC") << QDateTime(QDate(-4713, 12, 31), QTime(23, 59, 59));
+}
+
+void DialectTest::datesBeyondTheRangeRefused()
+{
+    QFETCH(QDateTime, date);
+    QSqlQuery query(m_db);
+    QVERIFY(query.prepare(QStringLiteral("SELECT :d FROM dual")));
+    query.bindValue(QStringLiteral(":d"), date);
+    QVERIFY(!query.exec());
+    QCOMPARE(query.lastError().databaseText().left(9), QStringLiteral("ORA-01841"));
+}
+
+void DialectTest::numberInADateColumnReadsAsANumber()
+{
+    run(QStringLiteral("CREATE TABLE ODD_DATE (D DATE)"));
+    run(QStringLiteral("INSERT INTO ODD_DATE VALUES (1e300)"));
+    QSqlQuery query = run(QStringLiteral("SELECT D FROM ODD_DATE"));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0), QVariant(1e300));
+    run(QStringLiteral("DROP TABLE ODD_DATE"));
+}
+
 void DialectTest::rowsReadInAnyOrder()
 {
     // Texts of one length that differ, a number column with a null between values, dates.
@@ -284,6 +375,104 @@ void DialectTest::rowsReadInAnyOrder()
             QCOMPARE(query.value(column).isNull(), expected.at(row).at(column).isNull());
         }
     }
+}
+
+void DialectTest::fillScratch()
+{
+    run(QStringLiteral("DROP TABLE IF EXISTS SCRATCH"));
+    run(QStringLiteral("CREATE TABLE SCRATCH (A REAL)"));
+    run(QStringLiteral("INSERT INTO SCRATCH VALUES (1)"));
+    run(QStringLiteral("INSERT INTO SCRATCH VALUES (2)"));
+}
+
+void DialectTest::blocks_data()
+{
+    QTest::addColumn<QString>("block");
+    QTest::addColumn<QString>("code"); // empty when the block runs
+    QTest::addColumn<int>("rowsLeft"); // of the two in SCRATCH
+
+    QTest::newRow("nothing but NULL") << "BEGIN NULL; END;" << "" << 2;
+    QTest::newRow("rollback undoes the block's change")
+        << "begin delete from scratch; rollback; end;" << "" << 2;
+    QTest::newRow("commit keeps the change") << "begin delete scratch where a = 1; commit; end;"
+                                             << "" << 1;
+    QTest::newRow("what follows a rollback runs")
+        << "begin delete scratch; rollback; delete scratch where a = 2; end;" << "" << 1;
+    QTest::newRow("a failure after a commit undoes only what followed it")
+        << "begin delete scratch where a = 1; commit; delete scratch; "
+           "insert into scratch values (to_number('x')); end;"
+        << "ORA-01722" << 1;
+    QTest::newRow("schema name alone") << "BEGIN KORAX. END;" << "ORA-00900" << 2;
+    QTest::newRow("package name between statements")
+        << "BEGIN DELETE scratch; KORAX.PKG_KORAX.; END;" << "ORA-00900" << 2;
+}
+
+void DialectTest::blocks()
+{
+    QFETCH(QString, block);
+    QFETCH(QString, code);
+    QFETCH(int, rowsLeft);
+    fillScratch();
+    QSqlQuery query(m_db);
+    QCOMPARE(query.exec(block), code.isEmpty());
+    QCOMPARE(query.lastError().databaseText().left(9), code);
+    QCOMPARE(countRows(QStringLiteral("scratch")), rowsLeft);
+}
+
+void DialectTest::blockEndsTheHostsTransaction()
+{
+    fillScratch();
+    QVERIFY(m_db.transaction());
+    run(QStringLiteral("INSERT INTO scratch VALUES (3)"));
+    QSqlQuery block(m_db);
+    QVERIFY2(block.exec(QStringLiteral("BEGIN ROLLBACK; END;")), qPrintable(block.lastError().text()));
+    // Ended already, as Oracle's would be: committing is no error and brings nothing back.
+    QVERIFY2(m_db.commit(), qPrintable(m_db.lastError().text()));
+    QCOMPARE(countRows(QStringLiteral("scratch")), 2);
+}
+
+void DialectTest::nonFiniteNumbersRefused_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::newRow("nan") << std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("inf") << std::numeric_limits<double>::infinity();
+    QTest::newRow("-inf") << -std::numeric_limits<double>::infinity();
+}
+
+void DialectTest::nonFiniteNumbersRefused()
+{
+    QFETCH(double, value);
+    fillScratch();
+    QSqlQuery insert(m_db);
+    QVERIFY(insert.prepare(QStringLiteral("INSERT INTO scratch VALUES (:valor)")));
+    insert.bindValue(QStringLiteral(":valor"), value);
+    QVERIFY(!insert.exec());
+    QCOMPARE(insert.lastError().databaseText().left(9), QStringLiteral("ORA-01722"));
+    QCOMPARE(countRows(QStringLiteral("scratch")), 2);
+}
+
+void DialectTest::deepNestingEndsInAnError_data()
+{
+    QTest::addColumn<QString>("statement");
+    const int depth = 50000;
+    // Deep enough to exhaust the stack of a walk that recurses once a sign.
+    QTest::newRow("unary signs after ||")
+        << "SELECT 'a' || " + QStringLiteral("- ").repeated(20 * depth) + "1 FROM dual";
+    QTest::newRow("parentheses after ||")
+        << "SELECT 'a' || " + QStringLiteral("(").repeated(depth) + "1"
+            + QStringLiteral(")").repeated(depth) + " FROM dual";
+    QTest::newRow("CASE in CASE after ||")
+        << "SELECT 'a' || " + QStringLiteral("CASE WHEN 1 = 1 THEN ").repeated(depth) + "'b'"
+            + QStringLiteral(" END").repeated(depth) + " FROM dual";
+}
+
+void DialectTest::deepNestingEndsInAnError()
+{
+    QFETCH(QString, statement);
+    QSqlQuery query(m_db);
+    QVERIFY(!query.exec(statement));
+    QVERIFY2(query.lastError().databaseText().startsWith(QLatin1String("ORA-")),
+             qPrintable(query.lastError().databaseText()));
 }
 
 QTEST_GUILESS_MAIN(DialectTest)

@@ -1,5 +1,6 @@
 // The demo host refuses clearly, with a non-zero exit, what it cannot do.
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -12,6 +13,8 @@ private Q_SLOTS:
     void failures();
     void printing_data();
     void printing();
+    void configurationFile_data();
+    void configurationFile();
 
 private:
     QProcessEnvironment environment(const QTemporaryDir &home) const;
@@ -92,6 +95,60 @@ void HostTest::printing()
         QCOMPARE(errors.trimmed().count(QLatin1Char('\n')), 0);
         QVERIFY(!file.exists());
     }
+}
+
+void HostTest::configurationFile_data()
+{
+    QTest::addColumn<QByteArray>("file"); // null: none yet
+    QTest::addColumn<QString>("message"); // none: the demo database is made
+    QTest::newRow("none yet") << QByteArray() << "";
+    QTest::newRow("the operator's password")
+        << QByteArray("; the plant's\n[database]\nrolePassword=abc,def;g\\h\n") << "";
+    QTest::newRow("empty password") << QByteArray("[database]\nrolePassword=\n") << "está vazia";
+    QTest::newRow("no password") << QByteArray("[database]\n") << "não está configurada";
+}
+
+// The demo host writes a password only where there is no file, and never over the operator's.
+void HostTest::configurationFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+    QTemporaryDir home;
+    const QString path = home.filePath(QStringLiteral("desossa.ini"));
+    if (!file.isNull()) {
+        QFile config(path);
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write(file);
+    }
+    const QString pdf = home.filePath(QStringLiteral("report.pdf"));
+    QProcess host;
+    host.setProcessEnvironment(environment(home));
+    host.start(QStringLiteral(DESOSSA_HOST), {"--print", "producao", "--pdf", pdf});
+    QVERIFY(host.waitForFinished(120000));
+    const QString errors = QString::fromUtf8(host.readAllStandardError());
+    QFile config(path);
+    QVERIFY(config.open(QIODevice::ReadOnly));
+    const QByteArray written = config.readAll();
+    if (message.isEmpty()) {
+        QVERIFY2(host.exitCode() == 0, qPrintable(errors));
+    } else {
+        QCOMPARE(host.exitCode(), 1);
+        QVERIFY2(errors.contains(message), qPrintable(errors));
+        QVERIFY2(errors.contains(path) && errors.contains(QLatin1String("rolePassword")),
+                 qPrintable(errors));
+        QVERIFY(!QFile::exists(pdf));
+    }
+    if (!file.isNull()) {
+        QCOMPARE(written, file);
+        return;
+    }
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\[database\\]\nrolePassword=[0-9a-z]+\n$"))
+                 .match(QString::fromUtf8(written))
+                 .hasMatch(),
+             written.constData());
+    QCOMPARE(config.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther
+                                     | QFile::WriteOther),
+             QFile::Permissions());
 }
 
 QTEST_GUILESS_MAIN(HostTest)

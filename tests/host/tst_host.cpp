@@ -131,6 +131,16 @@ void HostTest::configurationFile()
     const QByteArray written = config.readAll();
     if (message.isEmpty()) {
         QVERIFY2(host.exitCode() == 0, qPrintable(errors));
+        // The demo database takes the password as the file writes it.
+        const QByteArray rest = written.mid(written.indexOf("rolePassword=") + 13);
+        const QByteArray password = rest.left(rest.indexOf('\n'));
+        QProcess shell;
+        shell.start(QStringLiteral(HOSTDB_SHELL),
+                    {home.filePath(QStringLiteral("data/desossa/demo.db"))});
+        shell.write("SET ROLE KORAX_USER IDENTIFIED BY \"" + password + "\"\n");
+        shell.closeWriteChannel();
+        QVERIFY(shell.waitForFinished(30000));
+        QVERIFY2(shell.exitCode() == 0, shell.readAllStandardError().constData());
     } else {
         QCOMPARE(host.exitCode(), 1);
         QVERIFY2(errors.contains(message), qPrintable(errors));

@@ -1,5 +1,6 @@
 #include "DemoDatabase.h"
 
+#include "ConfigurationFile.h"
 #include "HostDatabase.h"
 
 #include <QDate>
@@ -7,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSettings>
 #include <QStandardPaths>
 
 QString DemoDatabase::defaultPath()
@@ -16,29 +16,22 @@ QString DemoDatabase::defaultPath()
         .filePath(QStringLiteral("desossa/demo.db"));
 }
 
-QString DemoDatabase::configurationPath()
-{
-    const QString overridden = qEnvironmentVariable("DESOSSA_CONFIG");
-    if (!overridden.isEmpty())
-        return overridden;
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-        .filePath(QStringLiteral("desossa/desossa.ini"));
-}
-
 bool DemoDatabase::ensure(const QString &path, const QString &user, QString *error)
 {
     if (QFileInfo::exists(path))
         return true;
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QDir().mkpath(QFileInfo(configurationPath()).absolutePath());
 
-    QSettings settings(configurationPath(), QSettings::IniFormat);
-    QString password = settings.value(QStringLiteral("database/rolePassword")).toString();
-    if (password.isEmpty()) {
+    // The operator's own password stays; only a missing file gets a random one.
+    const QString configuration = ConfigurationFile::path();
+    QString password;
+    if (QFileInfo::exists(configuration)) {
+        if (!ConfigurationFile::readRolePassword(configuration, &password, error))
+            return false;
+    } else {
         password = QString::number(QRandomGenerator::system()->generate64(), 36);
-        settings.setValue(QStringLiteral("database/rolePassword"), password);
-        settings.sync();
-        QFile::setPermissions(configurationPath(), QFile::ReadOwner | QFile::WriteOwner);
+        if (!ConfigurationFile::create(configuration, password, error))
+            return false;
     }
     const QString partial = path + QStringLiteral(".new");
     QFile::remove(partial);

@@ -8,7 +8,6 @@ class DemoDatabase final
 {
 public:
     static QString defaultPath();
-    static QString configurationPath();
     // Creates the database at `path` when it does not exist yet.
     static bool ensure(const QString &path, const QString &user, QString *error);
 };

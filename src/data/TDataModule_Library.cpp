@@ -1,5 +1,6 @@
 #include "TDataModule_Library.h"
 
+#include "ConfigurationFile.h"
 #include "Error.h"
 #include "Localizer.h"
 #include "Query.h"
@@ -8,8 +9,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSettings>
-#include <QStandardPaths>
 
 TDataModule_Library *DataModule_Library = nullptr;
 
@@ -40,15 +39,6 @@ QStringList TDataModule_Library::initialParams()
             QStringLiteral("PASSWORD="),               QStringLiteral("DEFAULT COMPANY=1")};
 }
 
-QString TDataModule_Library::configurationPath()
-{
-    const QString overridden = qEnvironmentVariable("DESOSSA_CONFIG");
-    if (!overridden.isEmpty())
-        return overridden;
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
-        .filePath(QStringLiteral("desossa/desossa.ini"));
-}
-
 void TDataModule_Library::DataModuleCreate(QObject *)
 {
     const QString file = QDir(QCoreApplication::applicationDirPath())
@@ -63,14 +53,16 @@ void TDataModule_Library::DataModuleCreate(QObject *)
 
 void TDataModule_Library::Database1AfterConnect(Database &Sender)
 {
-    const QString password = QSettings(configurationPath(), QSettings::IniFormat)
-                                 .value(QStringLiteral("database/rolePassword"))
-                                 .toString();
+    const QString file = ConfigurationFile::path();
+    QString password, error;
+    if (!ConfigurationFile::readRolePassword(file, &password, &error))
+        throw Error(error);
     // Written as a quoted name, the password can't end the statement early.
     for (QChar c : password) {
         if (c == u'"' || c.category() == QChar::Other_Control)
-            throw Error(QStringLiteral("A senha do papel KORAX_USER na configuração (%1) contém "
-                                       "caracteres não permitidos.").arg(configurationPath()));
+            throw Error(QStringLiteral("A senha do papel KORAX_USER (chave rolePassword da seção "
+                                       "[database] de %1) contém caracteres não permitidos.")
+                            .arg(file));
     }
     Query query;
     query.setSql({QStringLiteral("SET ROLE KORAX_USER IDENTIFIED BY \"%1\"").arg(password)});

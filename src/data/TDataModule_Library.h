@@ -17,8 +17,6 @@ public:
 
     void SetEmpresa(double codigo_empresa);
 
-    // Where the library's configuration lives (the role password among it).
-    static QString configurationPath();
     static QStringList initialParams();
 
 private:

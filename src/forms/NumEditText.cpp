@@ -1,5 +1,7 @@
 #include "NumEditText.h"
 
+#include <QRegularExpression>
+
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -8,25 +10,17 @@ namespace {
 
 constexpr int significantDigits = 20;
 
-// |value| rounded to `decimals` places as a digit string, the last `decimals` digits being the
-// fraction; at least decimals + 1 digits.
-std::string scaledDigits(long double value, int decimals)
-{
+// A number as decimal digits: 0.digits x 10^point, negated when `negative`.
+struct Decimal {
     std::string digits;
-    int point = 0; // value = 0.digits x 10^point
-    if (value != 0 && std::isfinite(value)) {
-        char buffer[64];
-        const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                          std::chars_format::scientific, significantDigits - 1);
-        const std::string text(buffer, result.ptr);
-        const std::size_t e = text.find('e');
-        for (std::size_t i = 0; i < e; ++i) {
-            if (text[i] != '.')
-                digits += text[i];
-        }
-        point = std::stoi(text.substr(e + 1)) + 1;
-    }
-    const int kept = point + decimals;
+    int point = 0;
+    bool negative = false;
+};
+
+// The first `kept` digits (zeros added where there are fewer), the rest rounded half away from
+// zero; a carry out of the first digit makes the result one digit longer.
+std::string roundedDigits(const std::string &digits, int kept)
+{
     std::string scaled;
     if (kept > 0) {
         scaled = digits.substr(0, std::size_t(std::min<long>(kept, long(digits.size()))));
@@ -41,14 +35,50 @@ std::string scaledDigits(long double value, int decimals)
         else
             scaled.insert(scaled.begin(), '1');
     }
+    return scaled;
+}
+
+// The shortest decimal that reads back as `value`, so 0.005 rounds as the 0.005 it was typed as
+// and not as the binary fraction just below it; at most 20 significant digits.
+Decimal decimalOf(long double value)
+{
+    Decimal decimal;
+    decimal.negative = value < 0;
+    if (value == 0 || !std::isfinite(value))
+        return decimal;
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                      std::chars_format::scientific);
+    const std::string text(buffer, result.ptr);
+    const std::size_t e = text.find('e');
+    for (std::size_t i = 0; i < e; ++i) {
+        if (text[i] != '.')
+            decimal.digits += text[i];
+    }
+    decimal.point = std::stoi(text.substr(e + 1)) + 1;
+    if (decimal.digits.size() > std::size_t(significantDigits)) {
+        decimal.digits = roundedDigits(decimal.digits, significantDigits);
+        if (decimal.digits.size() > std::size_t(significantDigits)) {
+            decimal.digits.pop_back();
+            ++decimal.point;
+        }
+    }
+    return decimal;
+}
+
+// |number| rounded to `decimals` places as a digit string, the last `decimals` digits being the
+// fraction; at least decimals + 1 digits.
+std::string scaledDigits(const Decimal &number, int decimals)
+{
+    std::string scaled = roundedDigits(number.digits, number.point + decimals);
     if (scaled.size() < std::size_t(decimals) + 1)
         scaled.insert(0, std::size_t(decimals) + 1 - scaled.size(), '0');
     return scaled;
 }
 
-QString formatted(long double value, int decimals, QChar decimal, QChar group)
+QString formatted(const Decimal &number, int decimals, QChar decimal, QChar group)
 {
-    const std::string digits = scaledDigits(value, decimals);
+    const std::string digits = scaledDigits(number, decimals);
     const std::size_t integerDigits = digits.size() - std::size_t(decimals);
     const QString integer = QString::fromLatin1(digits.substr(0, integerDigits));
     QString out;
@@ -59,9 +89,33 @@ QString formatted(long double value, int decimals, QChar decimal, QChar group)
     }
     if (decimals > 0)
         out += decimal + QString::fromLatin1(digits.substr(integerDigits));
-    if (value < 0 && digits.find_first_not_of('0') != std::string::npos)
+    if (number.negative && digits.find_first_not_of('0') != std::string::npos)
         out.prepend(QLatin1Char('-'));
     return out;
+}
+
+// The number a text of digits, separators and a leading minus sign writes.
+Decimal decimalOf(const QString &text, QChar decimal)
+{
+    Decimal number;
+    bool separator = false;
+    for (const QChar c : text) {
+        if (c >= u'0' && c <= u'9') {
+            if (c == u'0' && number.digits.empty()) {
+                if (separator)
+                    --number.point;
+                continue;
+            }
+            number.digits += char(c.unicode());
+            if (!separator)
+                ++number.point;
+        } else if (c == decimal) {
+            separator = true;
+        } else if (c == u'-') {
+            number.negative = true;
+        }
+    }
+    return number;
 }
 
 bool isAllowed(QChar key, QChar decimal)
@@ -81,12 +135,12 @@ NumEditText::NumEditText(const QLocale &locale, const QString &componentName)
 
 QString NumEditText::fixed(long double value, int decimals) const
 {
-    return formatted(value, decimals, m_decimal, QChar());
+    return formatted(decimalOf(value), decimals, m_decimal, QChar());
 }
 
 QString NumEditText::display(long double value, int decimals) const
 {
-    return formatted(value, decimals, m_decimal, m_group);
+    return formatted(decimalOf(value), decimals, m_decimal, m_group);
 }
 
 long double NumEditText::parse(const QString &text) const
@@ -106,6 +160,28 @@ long double NumEditText::parse(const QString &text) const
     long double value = 0;
     std::from_chars(accumulator.data(), accumulator.data() + accumulator.size(), value);
     return accumulator != "0" && text.startsWith(QLatin1Char('-')) ? -value : value;
+}
+
+bool NumEditText::paste(Edit &edit, const QString &pasted, int decimals) const
+{
+    const QString inserted = pasted.trimmed();
+    QString text = edit.text;
+    text.replace(edit.selStart, edit.selLength, inserted);
+    // Digits, grouped by threes or not, and decimals, as the locale writes them.
+    const QString grouped = m_group.isNull()
+        ? QString()
+        : QStringLiteral("|[1-9][0-9]{0,2}(?:%1[0-9]{3})+")
+              .arg(QRegularExpression::escape(m_group));
+    const QRegularExpression number(QStringLiteral("^-?(?:[0-9]+%1)?(?:%2[0-9]*)?$")
+                                        .arg(grouped, QRegularExpression::escape(m_decimal)));
+    if (inserted.isEmpty() || !number.match(text).hasMatch()
+        || !text.contains(QRegularExpression(QStringLiteral("[0-9]"))))
+        return false;
+    const QString asWritten = formatted(decimalOf(text, m_decimal), decimals, m_decimal, {});
+    if (fixed(parse(text), decimals) != asWritten)
+        return false;
+    edit = {text, int(edit.selStart + inserted.size()), 0};
+    return true;
 }
 
 bool NumEditText::filterKey(QChar &key, Edit &edit, int decimals) const

@@ -29,6 +29,12 @@ public:
     // Digits and the first decimal separator count; a leading minus sign negates.
     long double parse(const QString &text) const;
 
+    // Puts `pasted`, without blanks around it, over the selection of `edit`, the caret after it.
+    // False, and `edit` left alone, when the result is not a number in the locale's form (with
+    // or without its thousands separators) or is one the edit can't hold: one whose fixed form
+    // would not show it as written, rounded to `decimals` places.
+    bool paste(Edit &edit, const QString &pasted, int decimals) const;
+
     // Filters the character `key` typed into `edit`: `key` comes back changed, or null when the
     // edit must not see it, and `edit` with the changes made on the way. True when the key was
     // refused and the beep is due.

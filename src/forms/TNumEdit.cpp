@@ -4,10 +4,15 @@
 #include "NumEditText.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+
+#include <memory>
 
 namespace {
 
@@ -148,22 +153,17 @@ void TNumEdit::keyPressEvent(QKeyEvent *event)
     if (OnKeyPress)
         Application::instance().dispatch(this, [&] { OnKeyPress(this, key); });
 
-    NumEditText::Edit edit{text(), hasSelectedText() ? selectionStart() : cursorPosition(),
-                           int(selectionLength())};
+    NumEditText::Edit edit = edited();
     const NumEditText::Edit before = edit;
-    if (rules().filterKey(key, edit, m_decimals))
+    const bool refused = rules().filterKey(key, edit, m_decimals);
+    // A refused paste leaves the text as it was, also where the filter made room for it.
+    if (key == QChar(22) && !pasted(edit))
+        return;
+    if (refused)
         Beep();
-    if (edit.text != before.text)
-        setText(edit.text);
-    if (edit.text != before.text || edit.selStart != before.selStart
-        || edit.selLength != before.selLength) {
-        if (edit.selLength > 0)
-            setSelection(edit.selStart, edit.selLength);
-        else
-            setCursorPosition(edit.selStart);
-    }
+    applyEdit(edit, before);
 
-    if (key.isNull())
+    if (key.isNull() || key == QChar(22))
         return;
     if (key == typed) {
         QLineEdit::keyPressEvent(event);
@@ -173,6 +173,51 @@ void TNumEdit::keyPressEvent(QKeyEvent *event)
     QKeyEvent changed(event->type(), code, event->modifiers() & ~Qt::ControlModifier,
                       QString(key));
     QLineEdit::keyPressEvent(&changed);
+}
+
+NumEditText::Edit TNumEdit::edited() const
+{
+    return {text(), hasSelectedText() ? selectionStart() : cursorPosition(),
+            int(selectionLength())};
+}
+
+void TNumEdit::applyEdit(const NumEditText::Edit &edit, const NumEditText::Edit &before)
+{
+    if (edit.text != before.text)
+        setText(edit.text);
+    if (edit.text != before.text || edit.selStart != before.selStart
+        || edit.selLength != before.selLength) {
+        if (edit.selLength > 0)
+            setSelection(edit.selStart, edit.selLength);
+        else
+            setCursorPosition(edit.selStart);
+    }
+}
+
+bool TNumEdit::pasted(NumEditText::Edit &edit)
+{
+    if (rules().paste(edit, QApplication::clipboard()->text(), m_decimals))
+        return true;
+    Beep();
+    return false;
+}
+
+void TNumEdit::contextMenuEvent(QContextMenuEvent *event)
+{
+    const std::unique_ptr<QMenu> menu(createStandardContextMenu());
+    // The menu's paste takes only what Ctrl+V takes.
+    for (QAction *action : menu->actions()) {
+        if (!disconnect(action, SIGNAL(triggered()), this, SLOT(paste()))
+            && !disconnect(action, &QAction::triggered, this, &QLineEdit::paste))
+            continue;
+        connect(action, &QAction::triggered, this, [this] {
+            const NumEditText::Edit before = edited();
+            NumEditText::Edit edit = before;
+            if (pasted(edit))
+                applyEdit(edit, before);
+        });
+    }
+    menu->exec(event->globalPos());
 }
 
 void TNumEdit::focusInEvent(QFocusEvent *event)

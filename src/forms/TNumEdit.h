@@ -1,10 +1,10 @@
 #pragma once
 
+#include "NumEditText.h"
+
 #include <QLineEdit>
 
 #include <functional>
-
-class NumEditText;
 
 // A single-line edit holding one number: edited as plain fixed-point text while focused,
 // painted in its display form otherwise. Screens use Value, never the text.
@@ -47,10 +47,16 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
     NumEditText rules() const;
+    NumEditText::Edit edited() const;
+    // Writes `edit` into the control where it differs from `before`.
+    void applyEdit(const NumEditText::Edit &edit, const NumEditText::Edit &before);
+    // Pastes the clipboard into `edit`; beeps and leaves it alone when the edit refuses it.
+    bool pasted(NumEditText::Edit &edit);
     bool inRange() const;
     void fire(const std::function<void(QObject *)> &handler);
 

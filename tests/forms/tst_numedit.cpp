@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -53,6 +55,9 @@ private Q_SLOTS:
     void valueReadsTheText();
     void valueAndDecimalsRewriteTheText();
     void enteringNormalisesAndSelects();
+    void pastes_data();
+    void pastes();
+    void menuPasteTakesWhatCtrlVTakes();
     void rangeCheck_data();
     void rangeCheck();
     void switchingWindowsIsNeitherExitNorEntry();
@@ -253,6 +258,102 @@ void NumEditTest::enteringNormalisesAndSelects()
     QCOMPARE(m_edit->text(), QStringLiteral("1234,50"));
     QCOMPARE(m_edit->selectedText(), QStringLiteral("1234,50"));
     QCOMPARE(textOnEnter, QStringLiteral("1234,50"));
+}
+
+void NumEditTest::pastes_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<int>("caret"); // -1: all of the text selected, as on entry
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("entered"); // the text on entering again; empty: refused
+    const QLocale brazil(QLocale::Portuguese, QLocale::Brazil);
+    const QLocale unitedStates(QLocale::English, QLocale::UnitedStates);
+    const QString digits5000(5000, u'9');
+    QTest::newRow("pt_BR: grouped") << brazil << -1 << "1.234,56" << "1234,56";
+    QTest::newRow("pt_BR: plain") << brazil << -1 << "1234,56" << "1234,56";
+    QTest::newRow("pt_BR: negative, grouped") << brazil << -1 << "-1.234.567,5" << "-1234567,50";
+    QTest::newRow("pt_BR: blanks around") << brazil << -1 << " 12,5\n" << "12,50";
+    QTest::newRow("pt_BR: 0,005 rounds up") << brazil << -1 << "0,005" << "0,01";
+    QTest::newRow("pt_BR: 0,015 rounds up") << brazil << -1 << "0,015" << "0,02";
+    QTest::newRow("pt_BR: -0,005 rounds away from zero") << brazil << -1 << "-0,005" << "-0,01";
+    QTest::newRow("pt_BR: a digit at the caret") << brazil << 1 << "5" << "75,00";
+    QTest::newRow("pt_BR: inside full decimals") << brazil << 3 << "5" << "7,05";
+    QTest::newRow("pt_BR: refused inside full decimals") << brazil << 3 << "x" << "";
+    QTest::newRow("pt_BR: English form") << brazil << -1 << "1,234.56" << "";
+    QTest::newRow("pt_BR: exponent") << brazil << -1 << "1.5e-3" << "";
+    QTest::newRow("pt_BR: inner minus") << brazil << -1 << "12-3" << "";
+    QTest::newRow("pt_BR: groups misplaced") << brazil << -1 << "12.34" << "";
+    QTest::newRow("pt_BR: 5,000 digits") << brazil << -1 << digits5000 << "";
+    QTest::newRow("pt_BR: more digits than it keeps") << brazil << -1 << QString(25, u'9') << "";
+    QTest::newRow("pt_BR: a minus into the digits") << brazil << 1 << "-" << "";
+    QTest::newRow("pt_BR: nothing") << brazil << -1 << "" << "";
+    QTest::newRow("en_US: grouped") << unitedStates << -1 << "1,234.56" << "1234.56";
+    QTest::newRow("en_US: plain") << unitedStates << -1 << "1234.56" << "1234.56";
+    QTest::newRow("en_US: 0.005 rounds up") << unitedStates << -1 << "0.005" << "0.01";
+    QTest::newRow("en_US: Brazilian form") << unitedStates << -1 << "1.234,56" << "";
+    QTest::newRow("en_US: exponent") << unitedStates << -1 << "1.5e-3" << "";
+    QTest::newRow("en_US: inner minus") << unitedStates << -1 << "12-3" << "";
+    QTest::newRow("en_US: 5,000 digits") << unitedStates << -1 << digits5000 << "";
+}
+
+void NumEditTest::pastes()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(int, caret);
+    QFETCH(QString, pasted);
+    QFETCH(QString, entered);
+    QLocale::setDefault(locale);
+    m_edit->setValue(7);
+    focusEdit();
+    const QString before = m_edit->text();
+    if (caret >= 0)
+        m_edit->setCursorPosition(caret);
+    QApplication::clipboard()->setText(pasted);
+    QTest::keyClick(m_edit, Qt::Key_V, Qt::ControlModifier);
+    if (entered.isEmpty()) {
+        QCOMPARE(m_edit->text(), before);
+        QCOMPARE(m_edit->beeps, 1);
+        return;
+    }
+    QCOMPARE(m_edit->beeps, 0);
+    QTest::keyClick(m_edit, Qt::Key_Tab);
+    QTest::keyClick(m_next, Qt::Key_Backtab, Qt::ShiftModifier);
+    QVERIFY(m_edit->hasFocus());
+    QCOMPARE(m_edit->text(), entered);
+}
+
+void NumEditTest::menuPasteTakesWhatCtrlVTakes()
+{
+    m_edit->setValue(7);
+    focusEdit();
+    const auto pasteFromMenu = [this](const QString &text) {
+        QApplication::clipboard()->setText(text);
+        bool answered = false;
+        QTimer::singleShot(0, [&answered] {
+            answered = true;
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            // The standard menu's paste is the one that Ctrl+V names.
+            const QString shortcut =
+                QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+            for (QAction *action : menu->actions()) {
+                if (action->text().endsWith(shortcut))
+                    action->trigger();
+            }
+            menu->close();
+        });
+        QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                                m_edit->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(m_edit, &event);
+        QTRY_VERIFY(answered);
+    };
+    pasteFromMenu(QStringLiteral("1,234.56"));
+    QCOMPARE(m_edit->text(), QStringLiteral("7,00"));
+    QCOMPARE(m_edit->beeps, 1);
+    m_edit->selectAll();
+    pasteFromMenu(QStringLiteral("1.234,56"));
+    QCOMPARE(m_edit->text(), QStringLiteral("1.234,56"));
+    QCOMPARE(m_edit->beeps, 1);
 }
 
 void NumEditTest::rangeCheck_data()

@@ -44,6 +44,10 @@ void NumEditTextTest::forms_data()
     QTest::newRow("beyond 20 digits: zeros") << 0.1L << 24 << "0,100000000000000000000000"
                                              << "0,100000000000000000000000";
     QTest::newRow("a decimal typed value") << 1.005L << 2 << "1,01" << "1,01";
+    QTest::newRow("0.005: half rounds up") << 0.005L << 2 << "0,01" << "0,01";
+    QTest::newRow("0.015: half rounds up") << 0.015L << 2 << "0,02" << "0,02";
+    QTest::newRow("-0.005: half rounds away from zero") << -0.005L << 2 << "-0,01" << "-0,01";
+    QTest::newRow("just below half") << 0.00499999999L << 2 << "0,00" << "0,00";
 }
 
 void NumEditTextTest::forms()

@@ -1,5 +1,6 @@
 // The demo host refuses clearly, with a non-zero exit, what it cannot do.
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -15,6 +16,8 @@ private Q_SLOTS:
     void printFollowsTheLocale_data();
     void printFollowsTheLocale();
     void versionAndDrivers();
+    void configurationFile_data();
+    void configurationFile();
 
 private:
     QProcessEnvironment environment(const QTemporaryDir &home) const;
@@ -140,6 +143,70 @@ void HostTest::versionAndDrivers()
     QVERIFY(host.waitForFinished(30000));
     QCOMPARE(host.exitCode(), 0);
     QVERIFY(QString::fromUtf8(host.readAllStandardOutput()).split(QLatin1Char('\n')).contains(QStringLiteral("HOSTDB")));
+}
+
+void HostTest::configurationFile_data()
+{
+    QTest::addColumn<QByteArray>("file"); // null: none yet
+    QTest::addColumn<QString>("message"); // none: the demo database is made
+    QTest::newRow("none yet") << QByteArray() << "";
+    QTest::newRow("the operator's password")
+        << QByteArray("; the plant's\n[database]\nrolePassword=abc,def;g\\h\n") << "";
+    QTest::newRow("empty password") << QByteArray("[database]\nrolePassword=\n") << "está vazia";
+    QTest::newRow("no password") << QByteArray("[database]\n") << "não está configurada";
+}
+
+// The demo host writes a password only where there is no file, and never over the operator's.
+void HostTest::configurationFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+    QTemporaryDir home;
+    const QString path = home.filePath(QStringLiteral("desossa.ini"));
+    if (!file.isNull()) {
+        QFile config(path);
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write(file);
+    }
+    const QString pdf = home.filePath(QStringLiteral("report.pdf"));
+    QProcess host;
+    host.setProcessEnvironment(environment(home));
+    host.start(QStringLiteral(DESOSSA_HOST), {"--print", "producao", "--pdf", pdf});
+    QVERIFY(host.waitForFinished(120000));
+    const QString errors = QString::fromUtf8(host.readAllStandardError());
+    QFile config(path);
+    QVERIFY(config.open(QIODevice::ReadOnly));
+    const QByteArray written = config.readAll();
+    if (message.isEmpty()) {
+        QVERIFY2(host.exitCode() == 0, qPrintable(errors));
+        // The demo database takes the password as the file writes it.
+        const QByteArray rest = written.mid(written.indexOf("rolePassword=") + 13);
+        const QByteArray password = rest.left(rest.indexOf('\n'));
+        QProcess shell;
+        shell.start(QStringLiteral(HOSTDB_SHELL),
+                    {home.filePath(QStringLiteral("data/desossa/demo.db"))});
+        shell.write("SET ROLE KORAX_USER IDENTIFIED BY \"" + password + "\"\n");
+        shell.closeWriteChannel();
+        QVERIFY(shell.waitForFinished(30000));
+        QVERIFY2(shell.exitCode() == 0, shell.readAllStandardError().constData());
+    } else {
+        QCOMPARE(host.exitCode(), 1);
+        QVERIFY2(errors.contains(message), qPrintable(errors));
+        QVERIFY2(errors.contains(path) && errors.contains(QLatin1String("rolePassword")),
+                 qPrintable(errors));
+        QVERIFY(!QFile::exists(pdf));
+    }
+    if (!file.isNull()) {
+        QCOMPARE(written, file);
+        return;
+    }
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\[database\\]\nrolePassword=[0-9a-z]+\n$"))
+                 .match(QString::fromUtf8(written))
+                 .hasMatch(),
+             written.constData());
+    QCOMPARE(config.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther
+                                     | QFile::WriteOther),
+             QFile::Permissions());
 }
 
 QTEST_GUILESS_MAIN(HostTest)

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QtTest>
@@ -49,6 +50,8 @@ private Q_SLOTS:
     void nonModalScreensStay();
     void ownConnection_data();
     void ownConnection();
+    void rolePasswordFile_data();
+    void rolePasswordFile();
     void exitFreesInOrder();
 
 private:
@@ -248,6 +251,76 @@ void LibraryTest::ownConnection()
     query.close();
     db->close();
     Library::dbSync(&m_plant->connection());
+}
+
+void LibraryTest::rolePasswordFile_data()
+{
+    QTest::addColumn<QString>("password"); // the database's role password
+    QTest::addColumn<QByteArray>("file");  // null: no file
+    QTest::addColumn<QString>("refusal");  // empty: the role is enabled
+    const QByteArray section = "[database]\nrolePassword=";
+    QTest::newRow("comma") << "abc,def" << section + "abc,def\n" << "";
+    QTest::newRow("semicolon") << "abc;def" << section + "abc;def\n" << "";
+    QTest::newRow("backslashes") << "C:\\temp\\x" << section + "C:\\temp\\x\n" << "";
+    QTest::newRow("comma, semicolon and backslash")
+        << "pa,ss;wo\\rd" << section + "pa,ss;wo\\rd" << "";
+    QTest::newRow("blanks, quotes and equals signs as written")
+        << " 'a = b' " << section + " 'a = b' \n" << "";
+    QTest::newRow("Windows line ends, other sections and keys")
+        << "right" << QByteArray("[other]\r\nrolePassword=wrong\r\n[database]\r\nuser=x\r\n"
+                                 "rolePassword=right\r\n")
+        << "";
+    QTest::newRow("no file") << "unused" << QByteArray() << "não está configurada";
+    QTest::newRow("no key") << "unused" << QByteArray("[database]\nrole=x\n")
+                            << "não está configurada";
+    QTest::newRow("key in another section")
+        << "unused" << QByteArray("[other]\nrolePassword=secret\n") << "não está configurada";
+    QTest::newRow("empty") << "unused" << section + "\n" << "está vazia";
+    QTest::newRow("twice") << "unused" << section + "secret\nrolePassword=secret2\n"
+                           << "mais de uma vez";
+    QTest::newRow("double quote") << "unused" << section + "secret\"x\n" << "não permitidos";
+    QTest::newRow("control character") << "unused" << section + "secret\tx\n" << "não permitidos";
+}
+
+void LibraryTest::rolePasswordFile()
+{
+    QFETCH(QString, password);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, refusal);
+    Database *db = DataModule_Library->Database1;
+    db->close();
+    const auto backToThePlant = qScopeGuard([this] {
+        qputenv("DESOSSA_CONFIG", m_plant->configurationPath().toUtf8());
+        Library::dbSync(&m_plant->connection());
+    });
+    {
+        TestPlant plant(TestPlant::EmptySchema, m_plant->user(), password);
+        plant.writeConfiguration(file);
+        db->setParams({QStringLiteral("DRIVER NAME=HOSTDB"),
+                       QStringLiteral("SERVER NAME=") + plant.path(),
+                       QStringLiteral("USER NAME=") + plant.user()});
+        Query query;
+        query.setSql(
+            {QStringLiteral("SELECT r.ROLE FROM dual LEFT JOIN SESSION_ROLES r ON 1 = 1")});
+        QString message;
+        try {
+            query.open();
+            QCOMPARE(query.fieldByName(QStringLiteral("ROLE")).asString(),
+                     QStringLiteral("KORAX_USER"));
+            query.close();
+        } catch (const Error &error) {
+            message = error.message();
+        }
+        db->close();
+        if (refusal.isEmpty()) {
+            QVERIFY2(message.isEmpty(), qPrintable(message));
+        } else {
+            QVERIFY2(message.contains(refusal), qPrintable(message));
+            QVERIFY2(message.contains(plant.configurationPath()), qPrintable(message));
+            QVERIFY2(message.contains(QLatin1String("rolePassword")), qPrintable(message));
+            QVERIFY2(!message.contains(QLatin1String("secret")), qPrintable(message));
+        }
+    }
 }
 
 void LibraryTest::exitFreesInOrder()

@@ -3,28 +3,24 @@
 #include "HostDatabase.h"
 
 #include <QDate>
-#include <QSettings>
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
 
-TestPlant::TestPlant(Contents contents, const QString &user)
+TestPlant::TestPlant(Contents contents, const QString &user, const QString &rolePassword)
     : m_path(m_dir.filePath(QStringLiteral("plant.db")))
     , m_user(user)
     , m_name(QUuid::createUuid().toString())
 {
     hostdb::HostDatabase::registerDriver();
     QString error;
-    if (!hostdb::HostDatabase::create(m_path, rolePassword(), &error)
+    if (!hostdb::HostDatabase::create(m_path, rolePassword, &error)
         || (contents == DemoPlant
             && !hostdb::HostDatabase::fillDemoPlant(m_path, QDate::currentDate(), user, &error)))
         qFatal("test plant: %s", qPrintable(error));
-    const QString config = m_dir.filePath(QStringLiteral("desossa.ini"));
-    {
-        QSettings settings(config, QSettings::IniFormat);
-        settings.setValue(QStringLiteral("database/rolePassword"), rolePassword());
-    }
-    qputenv("DESOSSA_CONFIG", config.toUtf8());
+    writeConfiguration("[database]\nrolePassword=" + rolePassword.toUtf8() + '\n');
+    qputenv("DESOSSA_CONFIG", configurationPath().toUtf8());
     m_db = openConnection(m_name);
     if (!m_db.isOpen())
         qFatal("test plant: cannot open %s", qPrintable(m_path));
@@ -44,6 +40,16 @@ QSqlDatabase TestPlant::openConnection(const QString &name) const
     db.setUserName(m_user);
     db.open();
     return db;
+}
+
+void TestPlant::writeConfiguration(const QByteArray &contents) const
+{
+    QFile::remove(configurationPath());
+    if (contents.isNull())
+        return;
+    QFile file(configurationPath());
+    if (!file.open(QIODevice::WriteOnly) || file.write(contents) != contents.size())
+        qFatal("test plant: cannot write %s", qPrintable(configurationPath()));
 }
 
 void TestPlant::run(const QString &statement)

@@ -45,8 +45,9 @@ QSqlDatabase HostDatabaseTest::connect(const QString &name, const QString &user)
     QSqlDatabase db = QSqlDatabase::addDatabase(hostdb::HostDatabase::driverName(), name);
     db.setDatabaseName(m_path);
     db.setUserName(user);
-    if (!db.open())
-        qWarning("%s", qPrintable(db.lastError().text()));
+    // A connection that can't open fails the test that needed it.
+    const bool opened = db.open();
+    QTest::qVerify(opened, "db.open()", qPrintable(db.lastError().text()), __FILE__, __LINE__);
     return db;
 }
 
@@ -140,6 +141,8 @@ void HostDatabaseTest::listTableConvertsText()
         QSqlQuery read(db);
         QVERIFY(read.exec(QStringLiteral("SELECT %1 FROM korax.clausula_in").arg(column)));
         QVERIFY(read.next());
+        // Qt compares 15.0 and "15" as equal: the type is compared on its own.
+        QCOMPARE(read.value(0).metaType(), stored.metaType());
         QCOMPARE(read.value(0), stored);
     }
     db = QSqlDatabase();

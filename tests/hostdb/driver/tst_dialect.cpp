@@ -82,8 +82,10 @@ void DialectTest::initTestCase()
 QSqlQuery DialectTest::run(const QString &sql)
 {
     QSqlQuery query(m_db);
-    if (!query.exec(sql))
-        qWarning("%s: %s", qPrintable(sql), qPrintable(query.lastError().text()));
+    // A set-up that fails fails the test that needed it.
+    const bool ran = query.exec(sql);
+    QTest::qVerify(ran, "query.exec(sql)",
+                   qPrintable(sql + QStringLiteral(": ") + query.lastError().text()), __FILE__, __LINE__);
     return query;
 }
 
@@ -188,6 +190,8 @@ void DialectTest::constructs()
     QSqlQuery query(m_db);
     QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
     QVERIFY(query.next());
+    // Qt compares 5.0 and "5" as equal: the type is compared on its own.
+    QCOMPARE(query.value(0).metaType(), expected.metaType());
     QCOMPARE(query.value(0), expected);
 }
 

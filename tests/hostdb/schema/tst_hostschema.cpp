@@ -96,10 +96,10 @@ Connection demoPlant()
 {
     Connection db = open();
     QString error;
-    if (!hostdb::HostSchema::create(db.get(), &error)
-        || !hostdb::DemoPlant::fill(db.get(), Today, QStringLiteral("demo"), &error)) {
-        qWarning("%s", qPrintable(error));
-    }
+    // A set-up that fails fails the test that needed it.
+    const bool made = hostdb::HostSchema::create(db.get(), &error)
+        && hostdb::DemoPlant::fill(db.get(), Today, QStringLiteral("demo"), &error);
+    QTest::qVerify(made, "the demo plant", qPrintable(error), __FILE__, __LINE__);
     connectAs(db.get(), "DEMO");
     return db;
 }

@@ -18,7 +18,7 @@ const QString familias = QStringLiteral(
     "SELECT codigo_familia, descricao, rendimento_total FROM korax_pcp.familia");
 
 enum Field { Codigo = 1, Descricao, Rendimento };
-enum Operator { Iniciado = 1, Finalizado, Contendo, Igual };
+enum Operator { Iniciado = 1, Finalizado, Contendo, Igual, Menor, MenorIgual, Maior, MaiorIgual, Diferente };
 
 } // namespace
 
@@ -118,6 +118,29 @@ void PesquisaGlobal5Test::searchKeepsTheMatchingRows_data()
         << null << QList<int>{};
     QTest::newRow("= compares the text")
         << int(Codigo) << int(Igual) << upper << " 30 " << QVariant(30.0) << QList<int>{};
+
+    // Every operator on the code and on the name, each giving its own rows: the names in
+    // capitals are CORTES ESPECIAIS (40), DIANTEIRO (10), MIÚDOS (30), PONTA D'AGULHA (60),
+    // SUBPRODUTOS (50) and TRASEIRO (20).
+    const QList<int> every{10, 20, 30, 40, 50, 60};
+    QTest::newRow("code Iniciado") << int(Codigo) << int(Iniciado) << upper << "3" << QVariant(30.0) << QList<int>{};
+    QTest::newRow("code Finalizado") << int(Codigo) << int(Finalizado) << upper << "0" << null << every;
+    QTest::newRow("code Finalizado, not the start") << int(Codigo) << int(Finalizado) << upper << "3" << null << QList<int>{};
+    QTest::newRow("code Contendo") << int(Codigo) << int(Contendo) << upper << "0" << null << every;
+    QTest::newRow("code <") << int(Codigo) << int(Menor) << upper << "30" << null << QList<int>{10, 20};
+    QTest::newRow("code <=") << int(Codigo) << int(MenorIgual) << upper << "30" << null << QList<int>{10, 20, 30};
+    QTest::newRow("code >") << int(Codigo) << int(Maior) << upper << "30" << null << QList<int>{40, 50, 60};
+    QTest::newRow("code >=") << int(Codigo) << int(MaiorIgual) << upper << "30" << null << QList<int>{30, 40, 50, 60};
+    QTest::newRow("code <>") << int(Codigo) << int(Diferente) << upper << "30" << null << QList<int>{10, 20, 40, 50, 60};
+    QTest::newRow("name Iniciado") << int(Descricao) << int(Iniciado) << upper << "sub" << QVariant(50.0) << QList<int>{};
+    QTest::newRow("name Finalizado") << int(Descricao) << int(Finalizado) << upper << "eiro" << null << QList<int>{10, 20};
+    QTest::newRow("name Contendo") << int(Descricao) << int(Contendo) << upper << "as" << QVariant(20.0) << QList<int>{};
+    QTest::newRow("name =") << int(Descricao) << int(Igual) << upper << "traseiro" << QVariant(20.0) << QList<int>{};
+    QTest::newRow("name <") << int(Descricao) << int(Menor) << upper << "dianteiro" << QVariant(40.0) << QList<int>{};
+    QTest::newRow("name <=") << int(Descricao) << int(MenorIgual) << upper << "dianteiro" << null << QList<int>{10, 40};
+    QTest::newRow("name >") << int(Descricao) << int(Maior) << upper << "subprodutos" << QVariant(20.0) << QList<int>{};
+    QTest::newRow("name >=") << int(Descricao) << int(MaiorIgual) << upper << "subprodutos" << null << QList<int>{20, 50};
+    QTest::newRow("name <>") << int(Descricao) << int(Diferente) << upper << "traseiro" << null << QList<int>{10, 30, 40, 50, 60};
 }
 
 void PesquisaGlobal5Test::searchKeepsTheMatchingRows()

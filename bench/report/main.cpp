@@ -77,7 +77,7 @@ QString pdfText(const QString &path)
     // Layout mode keeps a printed line on one text line, whatever its column gaps.
     process.start(QStringLiteral("pdftotext"),
                   {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+    if (!process.waitForFinished(-1) || process.exitCode() != 0)
         return {};
     return QString::fromUtf8(process.readAllStandardOutput())
         .replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
@@ -134,8 +134,9 @@ int main(int argc, char *argv[])
 
     std::printf("rows %lld, pages %d, runs %d\n", qlonglong(rows.size()), model.pageCount(),
                 runs);
-    std::printf("layout (two passes)  median %.3f s  (target < 1 s)\n", median(layoutSeconds));
-    std::printf("PDF write            median %.3f s  (target < 3 s)\n", median(pdfSeconds));
+    // Laying out measures the pages; each page's elements are placed as the PDF is written.
+    std::printf("layout (page count)  median %.3f s  (target < 1 s)\n", median(layoutSeconds));
+    std::printf("PDF write (pages)    median %.3f s  (target < 3 s)\n", median(pdfSeconds));
     std::printf("peak memory          %.1f MiB  (target < 300 MiB; 100 MiB at 100,000 rows)\n",
                 memory);
     std::printf("whole process        %.2f s  (start to the last PDF written; target < 8 s for "

@@ -1,6 +1,7 @@
-// The screen's own cost of a search: from the click on "Localizar" to the grid filled,
-// against running the tab's statement twice (screen query and print twin) through the query
-// component alone, on a plant-year for one month.
+// The screen's own cost of a search: from the click on "Localizar" to the grid filled (the
+// print twin opened on the same run), against one bare run of the tab's statement through the
+// query component, on a plant-year for one month. Search and statement alternate, so both see
+// the same machine.
 #include "DataGrid.h"
 #include "Database.h"
 #include "DateEdit.h"
@@ -74,12 +75,11 @@ int main(int argc, char *argv[])
         const char *name;
         Query *query;
         const char *statement;
-        bool twice;
     };
-    const Tab tabs[] = {{"Entrada", screen.Q_Entrada, "Q_EntradaAgrupado", true},
-                        {"Produção", screen.Q_Producao, "Q_Producao", true},
-                        {"Reprocesso", screen.Q_Reprocesso, "Q_Reprocesso", true},
-                        {"Reimpressão", screen.qryReimpressao, "qryReimpressao", false}};
+    const Tab tabs[] = {{"Entrada", screen.Q_Entrada, "Q_EntradaAgrupado"},
+                        {"Produção", screen.Q_Producao, "Q_Producao"},
+                        {"Reprocesso", screen.Q_Reprocesso, "Q_Reprocesso"},
+                        {"Reimpressão", screen.qryReimpressao, "qryReimpressao"}};
     out << "period " << firstDay.toString(Qt::ISODate) << " to " << lastDay.toString(Qt::ISODate)
         << ", median of " << runs << " runs\n";
     for (int page = 0; page < 4; ++page) {
@@ -89,27 +89,25 @@ int main(int argc, char *argv[])
         for (int i = 0; i < runs; ++i) {
             searches.append(timed([&] { screen.B_Localiza->click(); }));
             alone.append(timed([&] {
-                for (int copy = 0; copy < (tab.twice ? 2 : 1); ++copy) {
-                    Query q;
-                    q.setSql(Statements::lines(QString::fromLatin1(tab.statement)));
-                    // The screen's filters as it shows them: every company, line, site and
-                    // family, the synthetic format.
-                    q.setParam(QStringLiteral("codigo_empresa"), 0.0, Query::ParamType::Float);
-                    q.setParam(QStringLiteral("data_inicial"), firstDay, Query::ParamType::Date);
-                    q.setParam(QStringLiteral("data_final"), lastDay, Query::ParamType::Date);
-                    q.setParam(QStringLiteral("ID_LOCAL_PRODUCAO"), 0, Query::ParamType::Integer);
-                    q.setParam(QStringLiteral("ID_LINHA_PRODUCAO"), 0.0, Query::ParamType::Float);
-                    q.setParam(QStringLiteral("CODIGO_FAMILIA"), 0.0, Query::ParamType::Float);
-                    q.setParam(QStringLiteral("formato"), QStringLiteral("S"), Query::ParamType::Text);
-                    q.open();
-                }
+                Query q;
+                q.setSql(Statements::lines(QString::fromLatin1(tab.statement)));
+                // The screen's filters as it shows them: every company, line, site and family,
+                // the synthetic format.
+                q.setParam(QStringLiteral("codigo_empresa"), 0.0, Query::ParamType::Float);
+                q.setParam(QStringLiteral("data_inicial"), firstDay, Query::ParamType::Date);
+                q.setParam(QStringLiteral("data_final"), lastDay, Query::ParamType::Date);
+                q.setParam(QStringLiteral("ID_LOCAL_PRODUCAO"), 0, Query::ParamType::Integer);
+                q.setParam(QStringLiteral("ID_LINHA_PRODUCAO"), 0.0, Query::ParamType::Float);
+                q.setParam(QStringLiteral("CODIGO_FAMILIA"), 0.0, Query::ParamType::Float);
+                q.setParam(QStringLiteral("formato"), QStringLiteral("S"), Query::ParamType::Text);
+                q.open();
             }));
         }
         const double a = median(searches), b = median(alone);
         out << QString::fromUtf8(tab.name).leftJustified(12) << " rows " << tab.query->recordCount()
-            << "  search " << QString::number(a, 'f', 1) << " ms, statement"
-            << (tab.twice ? "s twice " : " once ") << QString::number(b, 'f', 1)
-            << " ms, overhead " << QString::number((a / b - 1) * 100, 'f', 1) << "%\n";
+            << "  search " << QString::number(a, 'f', 1) << " ms, statement once "
+            << QString::number(b, 'f', 1) << " ms, ratio " << QString::number(a / b, 'f', 2)
+            << " (target <= 1.10)\n";
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);

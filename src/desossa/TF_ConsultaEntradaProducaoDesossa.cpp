@@ -490,7 +490,8 @@ void TF_ConsultaEntradaProducaoDesossa::B_LocalizaClick(QObject *Sender)
         if (printQuery) {
             printQuery->close();
             bindFilters(*printQuery, format);
-            printQuery->open();
+            // Bound as the screen query was a moment ago: it reads that run's rows.
+            printQuery->openSharing(*screenQuery);
         }
         try {
             for (Query *q : {screenQuery, printQuery}) {

@@ -98,22 +98,44 @@ QVariant typed(const QVariant &value, Query::ParamType type)
     return value;
 }
 
+bool sameBindings(const QVariantList &a, const QVariantList &b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        // A null number and a zero compare equal as variants; as bindings they are not.
+        if (a.at(i).metaType() != b.at(i).metaType() || a.at(i).isNull() != b.at(i).isNull()
+            || a.at(i) != b.at(i))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
+
+QString Query::boundStatement(QStringList *names, QVariantList *values) const
+{
+    const QString text = SqlPlaceholders::normalise(statement(), names);
+    for (const QString &name : std::as_const(*names)) {
+        const auto it = m_params.constFind(name);
+        if (it == m_params.constEnd())
+            throw Error(QStringLiteral("O parâmetro '%1' não foi informado.").arg(name));
+        values->append(typed(it->value, it->type));
+    }
+    return text;
+}
 
 void Query::run(bool select)
 {
     QSqlDatabase connection = database()->connection();
     QStringList names;
-    const QString text = SqlPlaceholders::normalise(statement(), &names);
+    QVariantList values;
+    const QString text = boundStatement(&names, &values);
     QSqlQuery query(connection);
     if (!query.prepare(text))
         throw DatabaseError(query.lastError(), statement());
-    for (const QString &name : std::as_const(names)) {
-        const auto it = m_params.constFind(name);
-        if (it == m_params.constEnd())
-            throw Error(QStringLiteral("O parâmetro '%1' não foi informado.").arg(name));
-        query.bindValue(QLatin1Char(':') + name, typed(it->value, it->type));
-    }
+    for (qsizetype i = 0; i < names.size(); ++i)
+        query.bindValue(QLatin1Char(':') + names.at(i), values.at(i));
     if (!query.exec())
         throw DatabaseError(query.lastError(), statement());
     m_rowsAffected = query.numRowsAffected();
@@ -125,17 +147,53 @@ void Query::run(bool select)
         rows = query.last() ? query.at() + 1 : 0;
     if (query.lastError().isValid())
         throw DatabaseError(query.lastError(), statement());
-    const QSqlRecord record = query.record();
+    auto result = std::make_shared<Result>();
+    result->rows = std::move(query);
+    result->rowCount = rows;
+    result->statement = text;
+    result->bindings = values;
+    adopt(std::move(result));
+}
+
+void Query::adopt(std::shared_ptr<Result> result)
+{
+    const QSqlRecord record = result->rows.record();
     for (int i = 0; i < record.count(); ++i)
         m_fields.push_back(std::make_unique<Field>(this, i, record.fieldName(i)));
-    m_result = std::move(query);
-    m_rowCount = rows;
+    m_rowCount = result->rowCount;
+    m_result = std::move(result);
 }
 
 void Query::open()
 {
     close();
     run(true);
+    finishOpening();
+}
+
+void Query::openSharing(const Query &source)
+{
+    std::shared_ptr<Result> shared;
+    if (&source != this && source.m_active && source.m_result) {
+        QStringList names;
+        QVariantList values;
+        const QString text = boundStatement(&names, &values);
+        if (database() == source.m_database && text == source.m_result->statement
+            && sameBindings(values, source.m_result->bindings))
+            shared = source.m_result;
+    }
+    close();
+    if (shared) {
+        m_rowsAffected = source.m_rowsAffected;
+        adopt(std::move(shared));
+    } else {
+        run(true);
+    }
+    finishOpening();
+}
+
+void Query::finishOpening()
+{
     m_active = true;
     m_row = 0;
     if (afterOpen)
@@ -149,7 +207,7 @@ void Query::close()
         return;
     const bool wasActive = m_active;
     m_active = false;
-    m_result = QSqlQuery();
+    m_result.reset();
     m_rowCount = 0;
     m_fields.clear();
     m_row = 0;
@@ -229,7 +287,7 @@ Field &Query::fieldByName(const QString &name)
 QVariant Query::value(int row, int column) const
 {
     if (row < 0 || row >= m_rowCount || column < 0 || column >= fieldCount()
-        || !m_result.seek(row))
+        || !m_result->rows.seek(row))
         return {};
-    return m_result.value(column);
+    return m_result->rows.value(column);
 }

@@ -40,6 +40,11 @@ public:
     QStringList paramNames() const;
 
     void open();
+    // Opens on the rows `source` holds when it is open on the same statement, database and
+    // bindings, so the statement runs once for both; otherwise runs as open() does. Each query
+    // keeps its own current row, fields and after-open event, and the rows stay valid for the
+    // one until it closes, whatever the other does meanwhile.
+    void openSharing(const Query &source);
     void close();
     void execute();
     bool isActive() const { return m_active; }
@@ -73,8 +78,20 @@ Q_SIGNALS:
 
 private:
     friend class Database;
+    // An open result as it was run: its rows, read where the driver keeps them, and what ran.
+    struct Result {
+        QSqlQuery rows;
+        int rowCount = 0;
+        QString statement;
+        QVariantList bindings;
+    };
+
     Database *database();
+    // The statement as sent to the driver, its parameter names and their values as bound.
+    QString boundStatement(QStringList *names, QVariantList *values) const;
     void run(bool select);
+    void adopt(std::shared_ptr<Result> result);
+    void finishOpening();
 
     QString m_alias = QStringLiteral("Data_Base");
     Database *m_database = nullptr;
@@ -87,8 +104,8 @@ private:
     bool m_active = false;
     int m_rowsAffected = 0;
     int m_row = 0;
-    // The open result: its rows are read where the driver keeps them, not copied again.
-    mutable QSqlQuery m_result;
+    // Shared with the queries opened on it; each drops it when it closes.
+    std::shared_ptr<Result> m_result;
     int m_rowCount = 0;
     std::vector<std::unique_ptr<Field>> m_fields;
 };

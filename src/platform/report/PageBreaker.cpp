@@ -33,6 +33,19 @@ void PageBreaker::finish()
         finishPage();
 }
 
+PageBreaker::State PageBreaker::state() const
+{
+    return {m_pageNumber, m_position, m_hasBody, m_pageOpen};
+}
+
+void PageBreaker::restore(const State &state)
+{
+    m_pageNumber = state.pageNumber;
+    m_position = state.position;
+    m_hasBody = state.hasBody;
+    m_pageOpen = state.pageOpen;
+}
+
 int PageBreaker::pageNumber() const
 {
     return m_pageNumber;

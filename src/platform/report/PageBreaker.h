@@ -10,6 +10,14 @@ class PageBreaker final
 {
 public:
     using PageEvent = std::function<void(PageBreaker &breaker)>;
+    // Where the breaker stands, to go on from there later without its page events.
+    struct State
+    {
+        int pageNumber;
+        double position;
+        bool hasBody;
+        bool pageOpen;
+    };
 
     // Millimetres from the paper's top edge.
     PageBreaker(double bodyTop, double bodyBottom);
@@ -21,6 +29,9 @@ public:
     void begin();
     // Ends the last page.
     void finish();
+
+    State state() const;
+    void restore(const State &state);
 
     int pageNumber() const;
     double position() const;

@@ -23,6 +23,13 @@ PageModel::PageModel(const QSizeF &paperSize)
 {
 }
 
+PageModel::PageModel(const QSizeF &paperSize, int pageCount, std::shared_ptr<PageSource> source)
+    : m_paperSize(paperSize)
+    , m_sourcePages(pageCount)
+    , m_source(std::move(source))
+{
+}
+
 QSizeF PageModel::paperSize() const
 {
     return m_paperSize;
@@ -30,21 +37,17 @@ QSizeF PageModel::paperSize() const
 
 int PageModel::pageCount() const
 {
-    return int(m_pages.size());
+    return m_source ? m_sourcePages : int(m_pages.size());
 }
 
 const QList<PlacedElement> &PageModel::page(int index) const
 {
-    return m_pages.at(index);
-}
-
-QList<PlacedElement> &PageModel::page(int index)
-{
-    return m_pages[index];
+    return m_source ? m_source->page(index) : m_pages.at(index);
 }
 
 QList<PlacedElement> &PageModel::addPage()
 {
+    Q_ASSERT_X(!m_source, "PageModel::addPage", "pages of a source are laid out by it");
     m_pages.append(QList<PlacedElement>());
     return m_pages.last();
 }
@@ -55,7 +58,7 @@ QString PageModel::toText() const
     for (int index = 0; index < pageCount(); ++index) {
         out.append(QStringLiteral("=== Page %1 ===").arg(index + 1));
         QList<const PlacedElement *> elements;
-        for (const PlacedElement &element : m_pages.at(index)) {
+        for (const PlacedElement &element : page(index)) {
             if (element.kind != PlacedElement::Kind::Box)
                 elements.append(&element);
         }

@@ -1,22 +1,28 @@
 #pragma once
 
+#include "PageSource.h"
 #include "PlacedElement.h"
 
 #include <QList>
 #include <QSizeF>
 #include <QString>
 
-// The laid-out pages of a report, ready for any painter.
+#include <memory>
+
+// The laid-out pages of a report, ready for any painter: pages placed here one by one, or
+// pages that a source lays out when they are asked for. Copies share the source.
 class PageModel final
 {
 public:
     explicit PageModel(const QSizeF &paperSize = QSizeF(210, 297));
+    PageModel(const QSizeF &paperSize, int pageCount, std::shared_ptr<PageSource> source);
 
     QSizeF paperSize() const;
     int pageCount() const;
-    // Pages count from 0 here; the numbers printed on them count from 1.
+    // Pages count from 0 here; the numbers printed on them count from 1. A page of a source
+    // stays valid while no more than a few other pages are asked for.
     const QList<PlacedElement> &page(int index) const;
-    QList<PlacedElement> &page(int index);
+    // Only on a model without a source.
     QList<PlacedElement> &addPage();
 
     // Page by page, the texts in reading order: elements sharing a line are joined by " | ",
@@ -25,5 +31,7 @@ public:
 
 private:
     QSizeF m_paperSize;
+    int m_sourcePages = 0;
+    std::shared_ptr<PageSource> m_source;
     QList<QList<PlacedElement>> m_pages;
 };

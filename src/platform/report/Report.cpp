@@ -181,7 +181,7 @@ PageModel Report::layout()
 {
     if (m_beforePrint)
         m_beforePrint(*this);
-    return ReportEngine(*this).run();
+    return ReportEngine::layout(*this);
 }
 
 bool Report::writePdf(const QString &path)

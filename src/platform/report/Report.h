@@ -73,17 +73,19 @@ public:
     ReportBand *band(const QString &name);
     // The first element of that name in any band.
     ReportElement *element(const QString &name);
+    // Every band: page header, each group's header and footer, detail, summary, page footer.
+    QList<ReportBand *> bands();
 
     // Runs once each time the report is laid out, before its first page.
     void setBeforePrint(BeforePrint beforePrint);
 
+    // The pages read the report and its rows as they are drawn: keep both as they are while
+    // the model is in use.
     PageModel layout();
     bool writePdf(const QString &path);
     bool print(QPrinter *printer);
 
 private:
-    QList<ReportBand *> bands();
-
     const DataPipeline *m_pipeline;
     QSizeF m_paperSize;
     QMarginsF m_margins;

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 namespace {
 constexpr double millimetresPerPoint = 25.4 / 72.0;
@@ -18,6 +20,7 @@ constexpr double tolerance = 1e-6;
 struct ReportEngine::PreparedElement
 {
     const ReportElement *element;
+    // A memo's lines; other elements find their text as they are placed.
     QStringList lines;
     // A memo's lines still to print, and how many of them the current page takes.
     qsizetype nextLine = 0;
@@ -28,27 +31,56 @@ ReportEngine::ReportEngine(Report &report)
     : m_report(report)
     , m_pipeline(report.pipeline())
     , m_formatter(report.locale(), report.dateFormat())
-    , m_model(report.paperSize())
+    , m_bands(report.bands())
 {
 }
 
-PageModel ReportEngine::run()
+PageModel ReportEngine::layout(Report &report)
 {
-    runPass(0);
-    if (m_report.passes() > 1)
-        runPass(m_model.pageCount());
-    return m_model;
+    auto engine = std::make_shared<ReportEngine>(report);
+    Checkpoint start;
+    for (const ReportBand *band : std::as_const(engine->m_bands))
+        start.visible.push_back(band->isVisible());
+    engine->m_checkpoints.push_back(start);
+    engine->m_measuring = true;
+    engine->walk(start, 0);
+    engine->m_measuring = false;
+    // With two passes every page knows how many there are; one pass shows the pages so far.
+    if (report.passes() > 1)
+        engine->m_knownPageCount = engine->m_pageCount;
+    const int pages = engine->m_pageCount;
+    return PageModel(report.paperSize(), pages, std::move(engine));
 }
 
-void ReportEngine::runPass(int knownPageCount)
+const QList<PlacedElement> &ReportEngine::page(int index)
 {
-    m_model = PageModel(m_report.paperSize());
-    m_knownPageCount = knownPageCount;
-    m_report.totals().resetAll();
-    m_openLevels = 0;
+    constexpr size_t kept = 8;
+    for (auto recent = m_recent.begin(); recent != m_recent.end(); ++recent) {
+        if (recent->first == index) {
+            m_recent.splice(m_recent.begin(), m_recent, recent);
+            return m_recent.front().second;
+        }
+    }
+    if (index >= 0 && size_t(index) < m_checkpoints.size())
+        walk(m_checkpoints.at(size_t(index)), index + 1);
+    else
+        m_page.clear();
+    m_recent.emplace_front(index, std::exchange(m_page, {}));
+    if (m_recent.size() > kept)
+        m_recent.pop_back();
+    return m_recent.front().second;
+}
+
+void ReportEngine::walk(const Checkpoint &from, int target)
+{
+    m_target = target;
+    m_placing = false;
+    m_done = false;
+    m_page.clear();
+    for (qsizetype index = 0; index < m_bands.size() && size_t(index) < from.visible.size(); ++index)
+        m_bands.at(index)->setVisible(from.visible.at(size_t(index)));
 
     const int rows = m_pipeline ? m_pipeline->rowCount() : 0;
-    m_row = rows > 0 ? 0 : -1;
     ReportBand &pageFooter = m_report.pageFooter();
     const double footerRoom = pageFooter.isVisible() ? pageFooter.height() : 0.0;
     PageBreaker breaker(m_report.margins().top(),
@@ -57,10 +89,24 @@ void ReportEngine::runPass(int knownPageCount)
     breaker.setPageStarted([this](PageBreaker &) { startPage(); });
     breaker.setPageFinished([this](PageBreaker &) { finishPage(); });
     m_breaker = &breaker;
-    breaker.begin();
+
+    int first = 0;
+    if (from.row < 0) {
+        m_report.totals().resetAll();
+        m_openLevels = 0;
+        m_row = rows > 0 ? 0 : -1;
+        breaker.begin();
+    } else {
+        m_report.totals().restoreValues(from.totals);
+        m_openLevels = from.openLevels;
+        m_row = from.lastRow;
+        breaker.restore(from.breaker);
+        first = from.row;
+    }
 
     const int groups = m_report.groupCount();
-    for (int row = 0; row < rows; ++row) {
+    for (int row = first; row < rows && !m_done; ++row) {
+        noteRowStart(row);
         const int level = row == 0 ? 0 : breakLevel(row);
         if (row > 0)
             closeGroups(level, row - 1);
@@ -69,11 +115,30 @@ void ReportEngine::runPass(int knownPageCount)
         m_row = row;
         printBand(m_report.detail(), row, Placement::Body);
     }
-    if (rows > 0 && groups > 0)
-        closeGroups(0, rows - 1);
-    printBand(m_report.summary(), m_row, Placement::Body);
-    breaker.finish();
+    if (!m_done) {
+        noteRowStart(rows);
+        if (rows > 0 && groups > 0)
+            closeGroups(0, rows - 1);
+        printBand(m_report.summary(), m_row, Placement::Body);
+        breaker.finish();
+    }
+    if (m_measuring)
+        m_pageCount = breaker.pageNumber();
     m_breaker = nullptr;
+}
+
+void ReportEngine::noteRowStart(int row)
+{
+    if (!m_measuring)
+        return;
+    m_rowStart.row = row;
+    m_rowStart.lastRow = m_row;
+    m_rowStart.openLevels = m_openLevels;
+    m_rowStart.breaker = m_breaker->state();
+    m_report.totals().saveValues(m_rowStart.totals);
+    m_rowStart.visible.resize(size_t(m_bands.size()));
+    for (qsizetype index = 0; index < m_bands.size(); ++index)
+        m_rowStart.visible[size_t(index)] = m_bands.at(index)->isVisible();
 }
 
 int ReportEngine::breakLevel(int row) const
@@ -128,7 +193,11 @@ void ReportEngine::openGroups(int level, int row)
 
 void ReportEngine::startPage()
 {
-    m_model.addPage();
+    const int number = m_breaker->pageNumber();
+    // A page begins within the row noted last, so the walk can start again there.
+    if (m_measuring && number > 1)
+        m_checkpoints.push_back(m_rowStart);
+    m_placing = number == m_target;
     printBand(m_report.pageHeader(), m_row, Placement::Heading);
     for (int level = 0; level < m_openLevels; ++level) {
         ReportGroup &group = m_report.group(level);
@@ -140,6 +209,10 @@ void ReportEngine::startPage()
 void ReportEngine::finishPage()
 {
     printBand(m_report.pageFooter(), m_row, Placement::PageFooter);
+    if (m_placing) {
+        m_placing = false;
+        m_done = true;
+    }
 }
 
 void ReportEngine::printBand(ReportBand &band, int row, Placement placement)
@@ -153,11 +226,6 @@ void ReportEngine::printBand(ReportBand &band, int row, Placement placement)
     bool flows = false;
     for (const ReportElement &element : band.elements()) {
         switch (element.kind()) {
-        case ReportElement::Kind::Line:
-        case ReportElement::Kind::Box:
-        case ReportElement::Kind::Variable:
-            prepared.append({&element, {}});
-            break;
         case ReportElement::Kind::Memo: {
             const double width = element.fullWidth() ? m_report.printableWidth()
                                                       : element.width();
@@ -171,7 +239,7 @@ void ReportEngine::printBand(ReportBand &band, int row, Placement placement)
             break;
         }
         default:
-            prepared.append({&element, {resolveText(element, row)}});
+            prepared.append({&element, {}});
         }
     }
     // Boxes go first so that the texts they shade paint over them.
@@ -182,21 +250,22 @@ void ReportEngine::printBand(ReportBand &band, int row, Placement placement)
     switch (placement) {
     case Placement::Body:
         if (flows && height > m_breaker->remaining() + tolerance)
-            printFlowing(band, prepared);
+            printFlowing(band, prepared, row);
         else
-            placeElements(prepared, m_breaker->place(height), true);
+            placeElements(prepared, m_breaker->place(height), true, row);
         break;
     case Placement::Heading:
-        placeElements(prepared, m_breaker->placeHeading(height), true);
+        placeElements(prepared, m_breaker->placeHeading(height), true, row);
         break;
     case Placement::PageFooter:
         placeElements(prepared,
-                      m_report.paperSize().height() - m_report.margins().bottom() - height, true);
+                      m_report.paperSize().height() - m_report.margins().bottom() - height, true,
+                      row);
         break;
     }
 }
 
-void ReportEngine::printFlowing(const ReportBand &band, PreparedBand &prepared)
+void ReportEngine::printFlowing(const ReportBand &band, PreparedBand &prepared, int row)
 {
     // A memo that runs past the page's foot goes on at the top of the next page; the band's
     // other elements print once, with its first part.
@@ -230,7 +299,7 @@ void ReportEngine::printFlowing(const ReportBand &band, PreparedBand &prepared)
                 }
             }
         }
-        placeElements(prepared, m_breaker->place(height), first);
+        placeElements(prepared, m_breaker->place(height), first, row);
         const bool done = std::all_of(prepared.cbegin(), prepared.cend(), [](const PreparedElement &p) {
             return p.nextLine >= p.lines.size() || p.element->kind() != ReportElement::Kind::Memo;
         });
@@ -241,9 +310,8 @@ void ReportEngine::printFlowing(const ReportBand &band, PreparedBand &prepared)
     }
 }
 
-void ReportEngine::placeElements(PreparedBand &prepared, double top, bool first)
+void ReportEngine::placeElements(PreparedBand &prepared, double top, bool first, int row)
 {
-    QList<PlacedElement> &page = m_model.page(m_model.pageCount() - 1);
     const double left = m_report.margins().left();
     for (PreparedElement &item : prepared) {
         const ReportElement &element = *item.element;
@@ -255,8 +323,8 @@ void ReportEngine::placeElements(PreparedBand &prepared, double top, bool first)
             const double lineHeight = m_measure.lineHeight(element.font());
             const double memoTop = first ? rect.top() : top;
             const qsizetype end = std::min(item.lines.size(), item.nextLine + item.lineCount);
-            for (qsizetype index = item.nextLine; index < end; ++index) {
-                placeText(page, element,
+            for (qsizetype index = item.nextLine; index < end && m_placing; ++index) {
+                placeText(element,
                           QRectF(rect.left(), memoTop + (index - item.nextLine) * lineHeight,
                                  rect.width(), lineHeight),
                           item.lines.at(index));
@@ -264,7 +332,7 @@ void ReportEngine::placeElements(PreparedBand &prepared, double top, bool first)
             item.nextLine = end;
             continue;
         }
-        if (!first)
+        if (!first || !m_placing)
             continue;
         switch (element.kind()) {
         case ReportElement::Kind::Line: {
@@ -272,7 +340,7 @@ void ReportEngine::placeElements(PreparedBand &prepared, double top, bool first)
             line.kind = PlacedElement::Kind::Line;
             line.rect = QRectF(rect.left(), rect.top(), rect.width(),
                                ReportElement::lineWidthPoints * millimetresPerPoint);
-            page.append(line);
+            m_page.append(line);
             break;
         }
         case ReportElement::Kind::Box: {
@@ -281,14 +349,14 @@ void ReportEngine::placeElements(PreparedBand &prepared, double top, bool first)
             box.rect = rect;
             box.fill = element.fill();
             box.outline = element.outline();
-            page.append(box);
+            m_page.append(box);
             break;
         }
         case ReportElement::Kind::Variable:
-            placeText(page, element, rect, variableText(element));
+            placeText(element, rect, variableText(element));
             break;
         default:
-            placeText(page, element, rect, item.lines.first());
+            placeText(element, rect, resolveText(element, row));
         }
     }
 }
@@ -339,8 +407,8 @@ QString ReportEngine::variableText(const ReportElement &element) const
     return {};
 }
 
-void ReportEngine::placeText(QList<PlacedElement> &page, const ReportElement &element,
-                             const QRectF &rect, const QString &text) const
+void ReportEngine::placeText(const ReportElement &element, const QRectF &rect,
+                             const QString &text)
 {
     if (text.isEmpty())
         return;
@@ -359,5 +427,5 @@ void ReportEngine::placeText(QList<PlacedElement> &page, const ReportElement &el
             placed.rect.setLeft(rect.center().x() - width / 2);
         placed.rect.setWidth(width);
     }
-    page.append(placed);
+    m_page.append(placed);
 }

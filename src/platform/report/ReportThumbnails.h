@@ -1,10 +1,13 @@
 #pragma once
 
+#include <QCache>
 #include <QListWidget>
+#include <QPixmap>
 
 class ReportViewer;
 
-// A strip of small page pictures beside a viewer; choosing one turns the viewer to it.
+// A strip of small page pictures beside a viewer; choosing one turns the viewer to it. A
+// picture is drawn when the strip first shows it, and only the last ones drawn are kept.
 class ReportThumbnails final : public QListWidget
 {
     Q_OBJECT
@@ -14,8 +17,12 @@ public:
 
     explicit ReportThumbnails(ReportViewer *viewer, QWidget *parent = nullptr);
 
+    // Page `index`, counted from 0.
+    QPixmap picture(int index) const;
+
 private:
     void rebuild();
 
     ReportViewer *m_viewer;
+    mutable QCache<int, QPixmap> m_pictures;
 };

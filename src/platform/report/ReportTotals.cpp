@@ -43,3 +43,16 @@ double ReportTotals::value(const QString &name) const
     const auto found = m_index.constFind(name);
     return found == m_index.constEnd() ? 0.0 : m_sums.at(*found).value;
 }
+
+void ReportTotals::saveValues(std::vector<double> &values) const
+{
+    values.resize(size_t(m_sums.size()));
+    for (qsizetype index = 0; index < m_sums.size(); ++index)
+        values[size_t(index)] = m_sums.at(index).value;
+}
+
+void ReportTotals::restoreValues(const std::vector<double> &values)
+{
+    for (qsizetype index = 0; index < m_sums.size() && size_t(index) < values.size(); ++index)
+        m_sums[index].value = values[size_t(index)];
+}

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <vector>
+
 class DataPipeline;
 
 // Running sums of fields. Each sum belongs to a group level and starts again when that group
@@ -21,6 +23,9 @@ public:
     void resetAll();
     // Zero for a name never defined.
     double value(const QString &name) const;
+    // Every sum as it stands, in the order defined, to go back to later.
+    void saveValues(std::vector<double> &values) const;
+    void restoreValues(const std::vector<double> &values);
 
 private:
     struct Sum

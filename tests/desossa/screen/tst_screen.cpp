@@ -21,11 +21,14 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlQuery>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+
+#include <array>
 
 class ScreenTest : public QObject
 {
@@ -45,6 +48,8 @@ private Q_SLOTS:
     void periodMessages_data();
     void periodMessages();
     void tabChangesSearch();
+    void printTwinHoldsTheGridsRows_data();
+    void printTwinHoldsTheGridsRows();
     void focusedProductFoundAgain_data();
     void focusedProductFoundAgain();
     void analyticGroupsSyntheticIsFlat();
@@ -278,6 +283,51 @@ void ScreenTest::tabChangesSearch()
     QCOMPARE(entry.count(), 0);
     for (DataGrid *grid : m_screen->dateGrids())
         QVERIFY(!grid->isColumnVisible(grid->columnOf(QStringLiteral("DATA"))));
+}
+
+void ScreenTest::printTwinHoldsTheGridsRows_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("change"); // what another user changes just after the grid's run
+    QTest::newRow("Entrada") << 0 << "UPDATE korax_pec.pesagem_desossa SET peso = peso + 1000";
+    QTest::newRow("Produção") << 1 << "UPDATE korax_pcp.lote_entrada SET peso = peso + 1000";
+    QTest::newRow("Reprocesso") << 2 << "UPDATE korax_pcp.lote_entrada SET peso = peso + 1000";
+}
+
+// One run serves grid and report, so a change landing between the two opens reaches neither.
+void ScreenTest::printTwinHoldsTheGridsRows()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, change);
+    Query *screenQuery = std::array{m_screen->Q_Entrada, m_screen->Q_Producao, m_screen->Q_Reprocesso}[size_t(tab)];
+    Query *twin = std::array{m_screen->Q_Entrada_Impressao, m_screen->Q_Producao_Impressao,
+                             m_screen->Q_Reprocesso_Impressao}[size_t(tab)];
+    QVERIFY(m_plant->connection().transaction());
+    const auto formats = screenQuery->afterOpen;
+    const auto restore = qScopeGuard([this, screenQuery, formats] {
+        screenQuery->afterOpen = formats;
+        m_database->closeDataSets();
+        m_plant->connection().rollback();
+    });
+    screenQuery->afterOpen = [this, formats, change](Query &q) {
+        formats(q);
+        m_plant->run(change);
+    };
+    m_screen->pgCtrl->setCurrentIndex(tab);
+    m_screen->B_Localiza->click();
+    screenQuery->afterOpen = formats;
+
+    const int rows = screenQuery->recordCount();
+    const int columns = screenQuery->fieldCount();
+    QVERIFY(rows > 0);
+    QCOMPARE(twin->recordCount(), rows);
+    QCOMPARE(twin->fieldCount(), columns);
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column)
+            QCOMPARE(twin->value(row, column), screenQuery->value(row, column));
+    }
+    QCOMPARE(twin->fieldByName(QStringLiteral("PESO")).displayFormat(),
+             screenQuery->fieldByName(QStringLiteral("PESO")).displayFormat());
 }
 
 void ScreenTest::focusedProductFoundAgain_data()

@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QSignalSpy>
 #include <QSqlQuery>
 #include <QtTest>
 
@@ -30,6 +31,10 @@ private Q_SLOTS:
     void borrowedConnectionIsNeverClosed();
     void paramsReplacedOnlyWhileClosed();
     void ownConnectionRunsAfterConnect();
+    void twinReadsTheSourcesRun();
+    void twinRunsItsOwnWhenTheyDiffer_data();
+    void twinRunsItsOwnWhenTheyDiffer();
+    void closingOrReopeningEitherLeavesTheOtherItsRows();
 
 private:
     std::unique_ptr<TestPlant> m_plant;
@@ -239,6 +244,148 @@ void QueryTest::ownConnectionRunsAfterConnect()
     QCOMPARE(first.fieldByName(QStringLiteral("U")).asString(), QStringLiteral("MARIA"));
     m_database->close();
     QVERIFY(!m_database->connected());
+}
+
+namespace {
+
+void clearNumbers()
+{
+    Query clear;
+    clear.setSql({QStringLiteral("DELETE FROM korax.clausula_in WHERE chave = 7")});
+    clear.execute();
+}
+
+void insertNumber(double number)
+{
+    Query insert;
+    insert.setSql({QStringLiteral("INSERT INTO korax.clausula_in (chave, numero) VALUES (7, :numero)")});
+    insert.setParam(QStringLiteral("numero"), number, Query::ParamType::Float);
+    insert.execute();
+}
+
+// The numbers of key 7 at or above a floor; a row inserted after a run shows whether a query
+// ran the statement again.
+void numbersFrom(Query &query, const QVariant &floor, Query::ParamType type = Query::ParamType::Float)
+{
+    query.setSql({QStringLiteral("SELECT numero FROM korax.clausula_in"),
+                  QStringLiteral(" WHERE chave = 7 AND numero >= NVL(:piso, 0) ORDER BY numero")});
+    query.setParam(QStringLiteral("PISO"), floor, type);
+}
+
+QList<double> numbers(Query &query)
+{
+    QList<double> seen;
+    for (int row = 0; row < query.recordCount(); ++row)
+        seen << query.value(row, 0).toDouble();
+    return seen;
+}
+
+} // namespace
+
+void QueryTest::twinReadsTheSourcesRun()
+{
+    clearNumbers();
+    insertNumber(1);
+    insertNumber(2.5);
+    Query source, twin;
+    numbersFrom(source, 1.0);
+    numbersFrom(twin, 1.0);
+    int twinOpens = 0;
+    twin.afterOpen = [&twinOpens](Query &q) {
+        ++twinOpens;
+        q.fieldByName(QStringLiteral("NUMERO")).setDisplayFormat(QStringLiteral("##,###,##0.000"));
+    };
+    QSignalSpy opened(&twin, &Query::opened);
+    source.open();
+    insertNumber(4);
+    twin.openSharing(source);
+
+    QCOMPARE(numbers(twin), (QList<double>{1, 2.5}));
+    QVERIFY(twin.isActive());
+    QCOMPARE(twinOpens, 1);
+    QCOMPARE(opened.count(), 1);
+    twin.next();
+    QCOMPARE(twin.recNo(), 1);
+    QCOMPARE(source.recNo(), 0);
+    QCOMPARE(twin.fieldByName(QStringLiteral("numero")).displayText(), QStringLiteral("2,500"));
+    QVERIFY(source.fieldByName(QStringLiteral("numero")).displayFormat().isEmpty());
+    QCOMPARE(twin.param(QStringLiteral("piso")), QVariant(1.0));
+}
+
+void QueryTest::twinRunsItsOwnWhenTheyDiffer_data()
+{
+    QTest::addColumn<QVariant>("floor");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("otherStatement");
+    QTest::addColumn<bool>("sourceClosed");
+    QTest::addColumn<QList<double>>("expected");
+    const auto f = int(Query::ParamType::Float);
+    QTest::newRow("another value") << QVariant(2.0) << f << false << false << QList<double>{2.5, 4};
+    QTest::newRow("another type") << QVariant(0) << int(Query::ParamType::Integer) << false << false
+                                  << QList<double>{1, 2.5, 4};
+    QTest::newRow("null against zero") << QVariant() << f << false << false << QList<double>{1, 2.5, 4};
+    QTest::newRow("another statement") << QVariant(0.0) << f << true << false << QList<double>{4, 2.5, 1};
+    QTest::newRow("source closed") << QVariant(0.0) << f << false << true << QList<double>{1, 2.5, 4};
+}
+
+void QueryTest::twinRunsItsOwnWhenTheyDiffer()
+{
+    QFETCH(QVariant, floor);
+    QFETCH(int, type);
+    QFETCH(bool, otherStatement);
+    QFETCH(bool, sourceClosed);
+    QFETCH(QList<double>, expected);
+    clearNumbers();
+    insertNumber(1);
+    insertNumber(2.5);
+    Query source, twin;
+    numbersFrom(source, 0.0);
+    source.open();
+    if (sourceClosed)
+        source.close();
+    insertNumber(4);
+    numbersFrom(twin, floor, Query::ParamType(type));
+    if (otherStatement)
+        twin.setSql({twin.statement().replace(QStringLiteral("ORDER BY numero"), QStringLiteral("ORDER BY numero DESC"))});
+    twin.openSharing(source);
+    QCOMPARE(numbers(twin), expected);
+    QCOMPARE(source.recordCount(), sourceClosed ? 0 : 2);
+}
+
+void QueryTest::closingOrReopeningEitherLeavesTheOtherItsRows()
+{
+    clearNumbers();
+    insertNumber(1);
+    insertNumber(2.5);
+    Query source, twin;
+    numbersFrom(source, 0.0);
+    numbersFrom(twin, 0.0);
+    source.open();
+    twin.openSharing(source);
+
+    source.close();
+    QCOMPARE(source.recordCount(), 0);
+    QCOMPARE(numbers(twin), (QList<double>{1, 2.5}));
+    QCOMPARE(twin.fieldByName(QStringLiteral("NUMERO")).asFloat(), 1.0);
+
+    source.setParam(QStringLiteral("piso"), 2.0, Query::ParamType::Float);
+    source.open();
+    QCOMPARE(numbers(source), (QList<double>{2.5}));
+    QCOMPARE(numbers(twin), (QList<double>{1, 2.5}));
+
+    twin.openSharing(source);
+    QCOMPARE(numbers(twin), (QList<double>{1, 2.5}));
+    twin.close();
+    QCOMPARE(twin.recordCount(), 0);
+    QVERIFY(!twin.value(0, 0).isValid());
+    QCOMPARE(numbers(source), (QList<double>{2.5}));
+
+    insertNumber(3);
+    twin.open();
+    QCOMPARE(numbers(twin), (QList<double>{1, 2.5, 3}));
+    m_database->close();
+    QVERIFY(!twin.isActive());
+    QVERIFY(!source.isActive());
 }
 
 QTEST_GUILESS_MAIN(QueryTest)

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFontInfo>
+#include <QRegularExpression>
 #include <QTest>
 
 using Style = ReportElement::FontStyle;
@@ -87,6 +88,8 @@ private Q_SLOTS:
     void autoWidthKeepsItsAnchoredEdge_data();
     void autoWidthKeepsItsAnchoredEdge();
     void sampleGroupReport();
+    void pagesLaidOutInAnyOrder();
+    void aPageWalksOnlyItsOwnRows();
 };
 
 namespace {
@@ -98,6 +101,14 @@ QList<QVariantList> rowsOf(const QString &group, int count, int firstBoxes = 1)
                      firstBoxes + index, 1.0});
     }
     return rows;
+}
+
+// One page of a model as text, as toText() shows a whole model.
+QString pageText(const PageModel &model, int page)
+{
+    PageModel one(model.paperSize());
+    one.addPage() = model.page(page);
+    return one.toText();
 }
 
 const PlacedElement *find(const PageModel &model, int page, const QString &text)
@@ -531,6 +542,61 @@ void tst_ReportEngine::sampleGroupReport()
     QFile reference(QStringLiteral(REPORT_REFERENCE_DIR "/sample-group-report.txt"));
     QVERIFY2(reference.open(QIODevice::ReadOnly), qPrintable(reference.fileName()));
     QCOMPARE(report.layout().toText(), QString::fromUtf8(reference.readAll()));
+}
+
+void tst_ReportEngine::pagesLaidOutInAnyOrder()
+{
+    // Groups and their totals breaking over small pages, a memo running over a break, and the
+    // page count on every page: asked for in any order, each page comes out the same.
+    QList<QVariantList> rows = rowsOf(QStringLiteral("A"), 9) + rowsOf(QStringLiteral("B"), 14, 20)
+        + rowsOf(QStringLiteral("C"), 5, 3);
+    QStringList words;
+    for (int word = 1; word <= 12; ++word)
+        words.append(QStringLiteral("linha%1").arg(word, 2, 10, QLatin1Char('0')));
+    rows[12].append(words.join(QLatin1Char(' ')));
+    SmallReport small(rows);
+    small.addGroup(QStringLiteral("group"), QStringLiteral("GROUP"));
+    small.addSummary();
+    small.report.setPasses(2);
+    small.report.detail().add(ReportElement::memo(QStringLiteral("FAMILY")).setGeometry(60, 1, 16, 4));
+
+    const PageModel forward = small.report.layout();
+    QVERIFY(forward.pageCount() >= 6);
+    QStringList pages;
+    for (int page = 0; page < forward.pageCount(); ++page)
+        pages.append(pageText(forward, page));
+    QCOMPARE(pages.join(QString()), forward.toText().replace(QRegularExpression(QStringLiteral("=== Page \\d+ ===")),
+                                                             QStringLiteral("=== Page 1 ===")));
+    QVERIFY(pages.last().contains(QStringLiteral("Total Geral | 441")));
+
+    const PageModel model = small.report.layout();
+    QList<int> order;
+    for (int page = model.pageCount() - 1; page >= 0; page -= 2)
+        order.append(page);
+    for (int page = model.pageCount() - 2; page >= 0; page -= 2)
+        order.append(page);
+    for (int page : std::as_const(order))
+        QCOMPARE(pageText(model, page), pages.at(page));
+}
+
+void tst_ReportEngine::aPageWalksOnlyItsOwnRows()
+{
+    // Seven rows a page: 60 rows make nine pages, the fifth holding A29 to A35.
+    SmallReport small(rowsOf(QStringLiteral("A"), 60));
+    int details = 0;
+    small.report.detail().setBeforePrint([&details](ReportBand &, int) { ++details; });
+    const PageModel model = small.report.layout();
+    QCOMPARE(model.pageCount(), 9);
+    QCOMPARE(details, 60);
+
+    details = 0;
+    const QString fifth = pageText(model, 4);
+    // Its seven rows and the next, whose band finds no room left on it.
+    QCOMPARE(details, 8);
+    QVERIFY(fifth.contains(QStringLiteral("Title\nA29 | 29\n")));
+    QVERIFY(fifth.contains(QStringLiteral("A35 | 35\nPag.: 5 de 5\n")));
+    QVERIFY(!fifth.contains(QStringLiteral("A36")));
+    small.report.detail().setBeforePrint({});
 }
 
 QTEST_MAIN(tst_ReportEngine)

@@ -20,6 +20,7 @@ private Q_SLOTS:
     void navigationSignalsEveryChange();
     void scrollingWithinAPage();
     void thumbnailsTurnTheViewer();
+    void thumbnailsDrawOnlyWhatIsAskedFor();
 
 private:
     MemoryPipeline *m_pipeline = nullptr;
@@ -159,6 +160,24 @@ void tst_ReportViewer::thumbnailsTurnTheViewer()
     QCOMPARE(m_viewer->currentPage(), 3);
     m_viewer->previousPage();
     QCOMPARE(thumbnails.currentRow(), 1);
+}
+
+void tst_ReportViewer::thumbnailsDrawOnlyWhatIsAskedFor()
+{
+    int details = 0;
+    m_report->detail().setBeforePrint([&details](ReportBand &, int) { ++details; });
+    m_viewer->generate();
+    QCOMPARE(details, 3); // the walk that counts the pages
+
+    ReportThumbnails thumbnails(m_viewer);
+    QCOMPARE(thumbnails.count(), 3);
+    QCOMPARE(details, 3);
+    const QPixmap third = thumbnails.picture(2);
+    QCOMPARE(third.width(), ReportThumbnails::thumbnailWidth);
+    QCOMPARE(details, 4);
+    thumbnails.picture(2);
+    QCOMPARE(details, 4);
+    m_report->detail().setBeforePrint({});
 }
 
 QTEST_MAIN(tst_ReportViewer)

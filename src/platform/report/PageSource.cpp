@@ -1,0 +1,3 @@
+#include "PageSource.h"
+
+PageSource::~PageSource() = default;

@@ -12,6 +12,13 @@
 namespace {
 constexpr double millimetresPerPoint = 25.4 / 72.0;
 
+// Glyph tables outlive a page: the viewer and the printer draw page after page in one font set.
+const TextMeasure &measure()
+{
+    static const TextMeasure shared;
+    return shared;
+}
+
 QPageLayout pageLayout(const QSizeF &paper)
 {
     const bool landscape = paper.width() > paper.height();
@@ -22,6 +29,24 @@ QPageLayout pageLayout(const QSizeF &paper)
                        landscape ? QPageLayout::Landscape : QPageLayout::Portrait,
                        QMarginsF(0, 0, 0, 0));
 }
+}
+
+// Where the pen starts so that a line of `width` units sits in `rect` as Qt aligns one line.
+QPointF ReportPainter::penPosition(const QRectF &rect, Qt::Alignment alignment, double width,
+                                   const GlyphTable &glyphs)
+{
+    double x = rect.left();
+    if (alignment & Qt::AlignRight)
+        x = rect.right() - width;
+    else if (alignment & Qt::AlignHCenter)
+        x = rect.left() + (rect.width() - width) / 2;
+    const double height = glyphs.ascent() + glyphs.descent();
+    double top = rect.top();
+    if (alignment & Qt::AlignBottom)
+        top = rect.bottom() - height;
+    else if (alignment & Qt::AlignVCenter)
+        top = rect.top() + (rect.height() - height) / 2;
+    return QPointF(x, top + glyphs.ascent());
 }
 
 void ReportPainter::paintPage(QPainter &painter, const PageModel &model, int index,
@@ -73,8 +98,15 @@ void ReportPainter::paintPage(QPainter &painter, const PageModel &model, int ind
             Qt::Alignment alignment = element.alignment;
             if (!(alignment & Qt::AlignVertical_Mask))
                 alignment |= Qt::AlignTop;
-            painter.drawText(rect, int(alignment) | Qt::TextSingleLine | Qt::TextDontClip,
-                             element.text);
+            const GlyphTable &glyphs = measure().glyphs(element.font);
+            double width = 0;
+            const QGlyphRun run = glyphs.run(element.text, &width);
+            if (run.isEmpty()) {
+                painter.drawText(rect, int(alignment) | Qt::TextSingleLine | Qt::TextDontClip,
+                                 element.text);
+                break;
+            }
+            painter.drawGlyphRun(penPosition(rect, alignment, width, glyphs), run);
             break;
         }
         }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
+class GlyphTable;
 class PageModel;
 class QPagedPaintDevice;
 class QIODevice;
@@ -23,6 +25,8 @@ public:
     static bool print(const PageModel &model, QPrinter *printer);
 
 private:
+    static QPointF penPosition(const QRectF &rect, Qt::Alignment alignment, double width,
+                               const GlyphTable &glyphs);
     static bool writePdf(const PageModel &model, QPdfWriter &writer);
     static bool paintPages(QPagedPaintDevice &device, const PageModel &model, int first,
                            int last);

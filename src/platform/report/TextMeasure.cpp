@@ -11,7 +11,9 @@ TextMeasure::TextMeasure()
 
 double TextMeasure::width(const QFont &font, const QString &text) const
 {
-    return metrics(font).horizontalAdvance(text) / dotsPerMm;
+    const FontEntry &found = entry(font);
+    const double units = found.glyphs.width(text);
+    return (units >= 0 ? units : found.metrics.horizontalAdvance(text)) / dotsPerMm;
 }
 
 double TextMeasure::lineHeight(const QFont &font) const
@@ -44,16 +46,29 @@ QStringList TextMeasure::wrap(const QFont &font, const QString &text, double wid
     return lines;
 }
 
+const TextMeasure::FontEntry &TextMeasure::entry(const QFont &font) const
+{
+    for (const auto &known : m_fonts) {
+        if (known->font == font)
+            return *known;
+    }
+    QFont unhinted = font;
+    unhinted.setHintingPreference(QFont::PreferNoHinting);
+    const double pixelSize = font.pointSizeF() > 0 ? font.pointSizeF() * dotsPerInch / 72.0
+                                                   : font.pixelSize();
+    m_fonts.push_back(std::make_unique<FontEntry>(
+        FontEntry{font, QFontMetricsF(unhinted, &m_device), GlyphTable(font, pixelSize)}));
+    return *m_fonts.back();
+}
+
 const QFontMetricsF &TextMeasure::metrics(const QFont &font) const
 {
-    const QString key = font.key();
-    auto found = m_metrics.find(key);
-    if (found == m_metrics.end()) {
-        QFont unhinted = font;
-        unhinted.setHintingPreference(QFont::PreferNoHinting);
-        found = m_metrics.emplace(key, QFontMetricsF(unhinted, &m_device)).first;
-    }
-    return found->second;
+    return entry(font).metrics;
+}
+
+const GlyphTable &TextMeasure::glyphs(const QFont &font) const
+{
+    return entry(font).glyphs;
 }
 
 void TextMeasure::wrapParagraph(const QFont &font, const QString &paragraph, double width,

@@ -105,34 +105,41 @@ void tst_ReportPainter::textTakesItsMeasuredWidthOnAnyDevice_data()
 {
     QTest::addColumn<int>("dotsPerInch");
     QTest::addColumn<Qt::Alignment>("alignment");
+    QTest::addColumn<QString>("text");
 
-    QTest::newRow("screen, left") << 96 << Qt::Alignment(Qt::AlignLeft);
-    QTest::newRow("printer, left") << 600 << Qt::Alignment(Qt::AlignLeft);
-    QTest::newRow("screen, right") << 96 << Qt::Alignment(Qt::AlignRight);
-    QTest::newRow("printer, right") << 600 << Qt::Alignment(Qt::AlignRight);
+    const QString plain = QStringLiteral("Total Família 1.234.567,89");
+    // A combining accent is set by Qt's shaping rather than a character at a time.
+    const QString shaped = QStringLiteral("Total Fami\u0301lia 1.234.567,89");
+    QTest::newRow("screen, left") << 96 << Qt::Alignment(Qt::AlignLeft) << plain;
+    QTest::newRow("printer, left") << 600 << Qt::Alignment(Qt::AlignLeft) << plain;
+    QTest::newRow("screen, right") << 96 << Qt::Alignment(Qt::AlignRight) << plain;
+    QTest::newRow("printer, right") << 600 << Qt::Alignment(Qt::AlignRight) << plain;
+    QTest::newRow("shaped, printer, left") << 600 << Qt::Alignment(Qt::AlignLeft) << shaped;
+    QTest::newRow("shaped, printer, right") << 600 << Qt::Alignment(Qt::AlignRight) << shaped;
 }
 
 void tst_ReportPainter::textTakesItsMeasuredWidthOnAnyDevice()
 {
     QFETCH(int, dotsPerInch);
     QFETCH(Qt::Alignment, alignment);
+    QFETCH(QString, text);
 
-    PlacedElement text;
-    text.text = QStringLiteral("Total Família 1.234.567,89");
-    text.font = QFont(QStringLiteral("Arial"));
-    text.font.setPointSizeF(9);
-    text.font.setBold(true);
-    text.rect = QRectF(10, 20, 60, 5);
-    text.alignment = alignment;
+    PlacedElement element;
+    element.text = text;
+    element.font = QFont(QStringLiteral("Arial"));
+    element.font.setPointSizeF(9);
+    element.font.setBold(true);
+    element.rect = QRectF(10, 20, 60, 5);
+    element.alignment = alignment;
     PageModel model;
-    model.addPage().append(text);
+    model.addPage().append(element);
 
     QImage image = blank(dotsPerInch);
     QPainter painter(&image);
     ReportPainter::paintPage(painter, model, 0, QPointF(0, 0), pixelsPerMm);
     painter.end();
 
-    const double width = TextMeasure().width(text.font, text.text);
+    const double width = TextMeasure().width(element.font, text);
     const auto [left, right] = inkSpan(image);
     // Ink stops a little short of the advance: side bearings.
     if (alignment == Qt::AlignLeft) {

@@ -103,6 +103,10 @@ TF_RendimentoDesossa::TF_RendimentoDesossa(const Subject &subject, QWidget *pare
     ChartView->setObjectName(QStringLiteral("ChartView"));
     ChartView->setRenderHint(QPainter::Antialiasing);
     body->addWidget(ChartView, 3);
+    L_Dia = new QLabel(QStringLiteral("Passe o mouse sobre um dia do gráfico para ver os seus números."), this);
+    L_Dia->setObjectName(QStringLiteral("L_Dia"));
+    L_Dia->setContentsMargins(8, 2, 8, 4);
+    body->addWidget(L_Dia);
 
     Q_Rendimento = new Query(this);
     Q_Rendimento->setObjectName(QStringLiteral("Q_Rendimento"));
@@ -192,10 +196,14 @@ QString TF_RendimentoDesossa::hoverText(int day) const
 
 void TF_RendimentoDesossa::showHover(int day, bool shown)
 {
-    if (shown)
-        QToolTip::showText(QCursor::pos(), hoverText(day), ChartView);
-    else
+    if (!shown) {
         QToolTip::hideText();
+        return;
+    }
+    const QString text = hoverText(day);
+    QToolTip::showText(QCursor::pos(), text, ChartView);
+    // Also in a line under the chart, where it stays until another day is hovered.
+    L_Dia->setText(QString(text).replace(QLatin1Char('\n'), QStringLiteral("    ")));
 }
 
 void TF_RendimentoDesossa::b_imprimeClick(QObject *)

@@ -33,6 +33,8 @@ public:
     QLabel *L_Filtros;
     QLabel *L_Familia;
     QChartView *ChartView;
+    // The figures of the day last hovered in the chart.
+    QLabel *L_Dia;
     DataGrid *cxGridRendimento;
     // The day rows the grid and the report read.
     Query *Q_Rendimento;

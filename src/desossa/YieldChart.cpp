@@ -52,7 +52,7 @@ QChart *YieldChart::build(const DeboningYield &yield, const QLocale &locale)
     daily->setPen(QPen(QColor(220, 120, 20), 2));
     QStringList days;
     double heaviest = 0;
-    double highest = 100;
+    double highest = 0;
     const QList<DeboningYield::Day> &rows = yield.days();
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const DeboningYield::Figures &figures = rows.at(i).figures;
@@ -87,7 +87,10 @@ QChart *YieldChart::build(const DeboningYield &yield, const QLocale &locale)
     auto *axisX = new QBarCategoryAxis;
     axisX->append(days);
     QValueAxis *kilograms = valueAxis(QStringLiteral("kg"), std::max(heaviest * 1.1, 1.0));
-    QValueAxis *percentage = valueAxis(QStringLiteral("Rendimento (%)"), highest * 1.1);
+    QValueAxis *percentage = valueAxis(QStringLiteral("Rendimento (%)"),
+                                       highest > 100 ? highest * 1.1 : 100);
+    // The kilograms' grid is enough: a second one would cross it.
+    percentage->setGridLineVisible(false);
     chart->addAxis(axisX, Qt::AlignBottom);
     chart->addAxis(kilograms, Qt::AlignLeft);
     chart->addAxis(percentage, Qt::AlignRight);

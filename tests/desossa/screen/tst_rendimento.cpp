@@ -307,6 +307,7 @@ void RendimentoTest::hoveringADayShowsItsFigures()
     QVERIFY(text.contains(QStringLiteral("Entrada: ") + weight(day.figures.entryWeight) + QStringLiteral(" kg")));
     QVERIFY(text.contains(QStringLiteral("Produção: ") + weight(day.figures.productionWeight) + QStringLiteral(" kg (")
                           + count(day.figures.productionCount) + QStringLiteral(" caixas)")));
+    QCOMPARE(window->L_Dia->text(), QString(text).replace(QLatin1Char('\n'), QStringLiteral("    ")));
     Q_EMIT bars->barSets().at(1)->hovered(false, last);
     QTRY_VERIFY(!QToolTip::isVisible());
     QCOMPARE(window->hoverText(last + 1), QString());

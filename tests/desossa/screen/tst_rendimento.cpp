@@ -85,6 +85,8 @@ private Q_SLOTS:
     void daysEqualTheTabsSums();
     void demoMonthReadsAsAPlantsMonth();
     void hoveringADayShowsItsFigures();
+    void chartFollowsTheLocale_data();
+    void chartFollowsTheLocale();
     void printShowsChartAndTotalsInThePreview();
     void pdfHoldsThePeriodsTotals();
     void pdfRefusesAPeriodWithoutRows();
@@ -311,6 +313,35 @@ void RendimentoTest::hoveringADayShowsItsFigures()
     Q_EMIT bars->barSets().at(1)->hovered(false, last);
     QTRY_VERIFY(!QToolTip::isVisible());
     QCOMPARE(window->hoverText(last + 1), QString());
+}
+
+void RendimentoTest::chartFollowsTheLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    // 900.25 / 1234.5 = 72.92 %; 900.25 - 1234.5 = -334.25.
+    QTest::newRow("pt_BR") << QLocale(QStringLiteral("pt_BR"))
+                           << "10/03/2025\nEntrada: 1.234,500 kg (12)\nProdução: 900,250 kg (31 caixas)\n"
+                              "Reprocesso: 10,000 kg (1)\nRendimento: 72,92%\nDiferença: -334,250 kg";
+    QTest::newRow("en_US") << QLocale(QStringLiteral("en_US"))
+                           << "10/03/2025\nEntrada: 1,234.500 kg (12)\nProdução: 900.250 kg (31 caixas)\n"
+                              "Reprocesso: 10.000 kg (1)\nRendimento: 72.92%\nDiferença: -334.250 kg";
+}
+
+void RendimentoTest::chartFollowsTheLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    const DeboningYield::Day day{QDate(2025, 3, 10), Figures{1234.5, 12, 900.25, 31, 10, 1}};
+    QCOMPARE(YieldChart::dayText(day, locale), text);
+    QCOMPARE(YieldChart::dayLabel(day.date), QStringLiteral("10/03"));
+    const DeboningYield yield = DeboningYield::compute({1, 0, 0, QDate::currentDate(), QDate::currentDate()});
+    const std::unique_ptr<QChart> chart(YieldChart::build(yield, locale));
+    QVERIFY(chart->localizeNumbers());
+    QCOMPARE(chart->locale(), locale);
+    const QString period = chart->series().last()->name();
+    QVERIFY2(period.startsWith(QStringLiteral("Rendimento do período: ")), qPrintable(period));
+    QCOMPARE(period.contains(locale.decimalPoint()), true);
 }
 
 void RendimentoTest::printShowsChartAndTotalsInThePreview()

@@ -54,8 +54,11 @@ const QStringList printFilters{QStringLiteral("from"), QStringLiteral("to"), QSt
 
 QByteArray printRequest(const QCommandLineParser &parser)
 {
-    QStringList lines{QStringLiteral("tab=") + parser.value(QStringLiteral("print")),
-                      QStringLiteral("pdf=") + parser.value(QStringLiteral("pdf"))};
+    QStringList lines{QStringLiteral("pdf=") + parser.value(QStringLiteral("pdf"))};
+    if (parser.isSet(QStringLiteral("print")))
+        lines << QStringLiteral("tab=") + parser.value(QStringLiteral("print"));
+    if (parser.isSet(QStringLiteral("yield")))
+        lines << QStringLiteral("yield=1");
     for (const QString &name : printFilters + QStringList{QStringLiteral("company")}) {
         if (parser.isSet(name))
             lines << name + QLatin1Char('=') + parser.value(name);
@@ -71,7 +74,8 @@ int main(int argc, char *argv[])
 {
     bool windowless = false;
     for (int i = 1; i < argc; ++i) {
-        printing = printing || qstrcmp(argv[i], "--print") == 0 || qstrncmp(argv[i], "--print=", 8) == 0;
+        printing = printing || qstrcmp(argv[i], "--print") == 0 || qstrncmp(argv[i], "--print=", 8) == 0
+            || qstrcmp(argv[i], "--yield") == 0;
         for (const char *option : {"--version", "-v", "--help", "-h", "--help-all", "--drivers"})
             windowless = windowless || qstrcmp(argv[i], option) == 0;
     }
@@ -110,7 +114,10 @@ int main(int argc, char *argv[])
          QStringLiteral("print a tab's report to --pdf and exit, showing no window: entrada, producao, "
                         "reprocesso or reimpressao"),
          QStringLiteral("tab")},
-        {QStringLiteral("pdf"), QStringLiteral("the PDF file --print writes"), QStringLiteral("file")},
+        {QStringLiteral("yield"),
+         QStringLiteral("print the deboning yield, a chart and a row a day, to --pdf and exit, showing "
+                        "no window; takes the filters of --print but the family")},
+        {QStringLiteral("pdf"), QStringLiteral("the PDF file --print or --yield writes"), QStringLiteral("file")},
         {QStringLiteral("from"), QStringLiteral("first day of the period, dd/mm/yyyy (default today)"),
          QStringLiteral("date")},
         {QStringLiteral("to"), QStringLiteral("last day of the period, dd/mm/yyyy (default today)"),
@@ -126,7 +133,7 @@ int main(int argc, char *argv[])
     if (!printing) {
         for (const QString &name : printFilters + QStringList{QStringLiteral("pdf"), QStringLiteral("detail")}) {
             if (parser.isSet(name))
-                return fail(QStringLiteral("A opção --%1 só vale com --print.").arg(name));
+                return fail(QStringLiteral("A opção --%1 só vale com --print ou --yield.").arg(name));
         }
     }
 

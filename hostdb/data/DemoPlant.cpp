@@ -4,6 +4,8 @@
 #include "PlantWriter.h"
 #include "SqliteTransaction.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -15,6 +17,9 @@ using Lot = PlantWriter::Lot;
 
 // Days with activity, counted back from today.
 constexpr int DaysBack[] = {27, 20, 14, 9, 6, 3, 2, 1, 0};
+// Days the room yielded poorly: lighter boxes out of the same carcasses. The weights are
+// chosen so that entry against production comes to some 70-75% on the other days.
+constexpr int LowYieldDaysBack[] = {14, 3};
 // A site number that LOCAL_PRODUCAO does not know.
 constexpr int UnknownSite = 9;
 constexpr int StockMovementType = 50;
@@ -165,6 +170,11 @@ void writeCatalogue(Demo &demo)
 
 Lot lotOf(Demo &demo, const LinePlan &plan, int product, const QDate &day)
 {
+    const int back = int(day.daysTo(demo.today));
+    const double scale = std::find(std::begin(LowYieldDaysBack), std::end(LowYieldDaysBack), back)
+            != std::end(LowYieldDaysBack)
+        ? 0.8
+        : 1.0;
     Lot lot;
     lot.product = product;
     lot.parameter = PlantWriter::Producao;
@@ -172,7 +182,7 @@ Lot lotOf(Demo &demo, const LinePlan &plan, int product, const QDate &day)
     lot.site = plan.site;
     lot.warehouse = plan.warehouse;
     lot.produced = day;
-    lot.weight = demo.random.measure(18.0, 30.0);
+    lot.weight = demo.random.measure(21.5 * scale, 31.5 * scale);
     lot.tare = demo.random.measure(0.9, 1.3);
     lot.pieces = demo.random.integer(4, 12);
     lot.production = true;
@@ -187,7 +197,7 @@ PlantWriter::CarcassWeighing carcassWeighingOf(Demo &demo, int order, const Line
     weighing.product = plan.carcass;
     weighing.site = plan.site;
     weighing.at = moment;
-    weighing.weight = demo.random.measure(85.0, 125.0);
+    weighing.weight = demo.random.measure(70.0, 95.0);
     weighing.hookTare = 1.5;
     weighing.trolleyTare = 0.5;
     weighing.beamTare = 3.0;
@@ -299,7 +309,7 @@ void writeDayOutsideLines(Demo &demo, const QDate &day)
             movement.warehouse = kind.warehouse;
             movement.movementType = kind.type;
             movement.day = day;
-            movement.quantity = demo.random.measure(200.0, 800.0);
+            movement.quantity = demo.random.measure(45.0, 95.0);
             movement.pieces = demo.random.integer(10, 40);
             movement.document = QStringLiteral("MV-%1-%2").arg(day.toString(u"yyMMdd"))
                                     .arg(++document);

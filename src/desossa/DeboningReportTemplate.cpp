@@ -31,11 +31,14 @@ const char *const DeboningReportTemplate::countPattern = "#,0;-#,0";
 const char *const DeboningReportTemplate::weightPattern = "#,0.000;-#,0.000";
 const char *const DeboningReportTemplate::moneyPattern = "#,0.00;-#,0.00";
 const QColor DeboningReportTemplate::silver(192, 192, 192);
+const QSizeF DeboningReportTemplate::a4Portrait(210.079, 296.863);
+const QSizeF DeboningReportTemplate::a4Landscape(296.863, 210.079);
 
-void DeboningReportTemplate::setUp(Report &report, const QString &userLabel)
+void DeboningReportTemplate::setUp(Report &report, const QString &userLabel, const QSizeF &paper)
 {
-    report.setPaperSize(QSizeF(210.079, 296.863));
+    report.setPaperSize(paper);
     report.setMargins(QMarginsF(6.35, 6.35, 6.35, 19.05));
+    const double right = report.printableWidth() - printableWidth;
 
     ReportBand &footer = report.pageFooter();
     footer.setHeight(5);
@@ -48,10 +51,10 @@ void DeboningReportTemplate::setUp(Report &report, const QString &userLabel)
                    .setFont(8));
     footer.add(ReportElement::variable(ReportElement::Variable::PrintDate)
                    .setGeometry(143, 1.2, 20, 0).setFont(8));
-    footer.add(ReportElement::text(QStringLiteral("Pag.:")).setGeometry(172, 1.2, 9, 0)
+    footer.add(ReportElement::text(QStringLiteral("Pag.:")).setGeometry(right + 172, 1.2, 9, 0)
                    .setFont(8));
     footer.add(ReportElement::variable(ReportElement::Variable::PageNumber)
-                   .setGeometry(181, 1.2, printableWidth - 181, 0).setFont(8)
+                   .setGeometry(right + 181, 1.2, printableWidth - 181, 0).setFont(8)
                    .setAlignment(Qt::AlignRight));
 }
 

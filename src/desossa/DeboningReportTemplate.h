@@ -2,6 +2,7 @@
 
 #include "ReportElement.h"
 
+#include <QSizeF>
 #include <QString>
 
 #include <span>
@@ -46,8 +47,12 @@ public:
         ReportElement::ZeroTest averageZeroTest;
     };
 
-    // Paper, margins and the page footer; `userLabel` names the footer's user label.
-    static void setUp(Report &report, const QString &userLabel);
+    static const QSizeF a4Portrait;
+    static const QSizeF a4Landscape;
+
+    // Paper, margins and the page footer; `userLabel` names the footer's user label. The
+    // page number keeps to the right edge of any paper.
+    static void setUp(Report &report, const QString &userLabel, const QSizeF &paper = a4Portrait);
     // The title, the company and period, the line and family labels; returns the height
     // used, under which a report may add more.
     static double addPageHeader(Report &report, const QString &title, const QString &lineLabel,

@@ -48,6 +48,8 @@ PrintRequest PrintRequest::parse(const QString &text)
                 refuse(QStringLiteral("Aba inválida em --print: \"%1\" (use %2).")
                            .arg(value, tabs.join(QStringLiteral(", "))));
             tabGiven = true;
+        } else if (name == QLatin1String("yield")) {
+            request.yield = true;
         } else if (name == QLatin1String("pdf")) {
             request.pdf = value;
         } else if (name == QLatin1String("from")) {
@@ -72,12 +74,14 @@ PrintRequest PrintRequest::parse(const QString &text)
             refuse(QStringLiteral("Opção de impressão desconhecida: \"%1\".").arg(name));
         }
     }
-    if (!tabGiven)
+    if (tabGiven && request.yield)
+        refuse(QStringLiteral("Use --print ou --yield, não os dois."));
+    if (!tabGiven && !request.yield)
         refuse(QStringLiteral("Informe a aba a imprimir com --print (%1).")
                    .arg(tabs.join(QStringLiteral(", "))));
     if (request.pdf.isEmpty())
         refuse(QStringLiteral("Informe o arquivo PDF com --pdf."));
-    if (request.detail && (request.tab != 0 || request.format != QLatin1String("A")))
+    if (request.detail && (request.yield || request.tab != 0 || request.format != QLatin1String("A")))
         refuse(QStringLiteral("--detail só vale para a aba entrada no formato A (--format A)."));
     return request;
 }

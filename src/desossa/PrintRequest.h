@@ -5,18 +5,20 @@
 
 #include <optional>
 
-// A report asked for from the command line: the tab, the screen's filters and the PDF file.
-// What is not given keeps the screen's default.
+// A report asked for from the command line: the tab's or the yield's, the screen's filters and
+// the PDF file. What is not given keeps the screen's default.
 class PrintRequest final
 {
 public:
     static const QStringList tabs;
 
-    // "name=value" lines, names as the host's options: tab, pdf, from, to, format, company,
-    // line, family, site, detail. Throws Error with a one-line message on a bad value.
+    // "name=value" lines, names as the host's options: tab or yield, pdf, from, to, format,
+    // company, line, family, site, detail. Throws Error with a one-line message on a bad value.
     static PrintRequest parse(const QString &text);
 
     int tab = 0;
+    // The yield window's report instead of a tab's.
+    bool yield = false;
     QString pdf;
     std::optional<QDate> from;
     std::optional<QDate> to;

@@ -16,11 +16,12 @@
 #include "RadioGroup.h"
 #include "Report.h"
 #include "ReportEntradaTemplate.h"
-#include "ReportPainter.h"
+#include "ReportPrinting.h"
 #include "ReportProducaoTemplate.h"
 #include "ReportReprocessoTemplate.h"
 #include "Statements.h"
 #include "TF_Preview.h"
+#include "TF_RendimentoDesossa.h"
 #include "TF_PesquisaGlobal5.h"
 #include "TF_PesquisaGlobal5Report.h"
 #include "TNumEdit.h"
@@ -31,7 +32,6 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -94,6 +94,9 @@ TF_ConsultaEntradaProducaoDesossa::TF_ConsultaEntradaProducaoDesossa(QWidget *pa
     resize(1143, 636 + Panel_ToolBar->height());
     b_detalhe->hide();
     b_grafico->hide();
+    b_rendimento = addSpeedButton(QStringLiteral("b_rendimento"), QStringLiteral("Rendimento"),
+                                  QStringLiteral("Rendimento da desossa no período"),
+                                  style()->standardIcon(QStyle::SP_FileDialogInfoView));
 
     Q_Empresa = query(QStringLiteral("Q_Empresa"), QStringLiteral("Q_Empresa"));
     Q_Linha = query(QStringLiteral("Q_Linha"), QStringLiteral("Q_Linha"));
@@ -154,6 +157,10 @@ TF_ConsultaEntradaProducaoDesossa::TF_ConsultaEntradaProducaoDesossa(QWidget *pa
     };
     connect(SpeedButton6, &QToolButton::clicked, this, app.guard(this, [this] { SpeedButton6Click(SpeedButton6); }));
     connect(b_imprime, &QToolButton::clicked, this, app.guard(this, [this] { b_imprimeClick(b_imprime); }));
+    connect(b_rendimento, &QToolButton::clicked, this,
+            app.guard(this, [this] { b_rendimentoClick(b_rendimento); }));
+    for (DateEdit *edit : {dtDataInicial, dtDataFinal})
+        connect(edit, &DateEdit::dateChanged, this, [this] { b_rendimento->setEnabled(periodIsValid()); });
 
     buildReports();
 }
@@ -407,6 +414,7 @@ void TF_ConsultaEntradaProducaoDesossa::FormShow(QObject *Sender)
         pgCtrl->setCurrentIndex(0);
     }
     b_imprime->setEnabled(false);
+    b_rendimento->setEnabled(periodIsValid());
     runSearch();
 }
 
@@ -665,6 +673,39 @@ void TF_ConsultaEntradaProducaoDesossa::b_imprimeClick(QObject *)
         NumEdit1Exit(b_imprime);
 }
 
+bool TF_ConsultaEntradaProducaoDesossa::periodIsValid() const
+{
+    const QDate start = dtDataInicial->date();
+    const QDate end = dtDataFinal->date();
+    return start.isValid() && end.isValid() && start <= end;
+}
+
+std::unique_ptr<TF_RendimentoDesossa> TF_ConsultaEntradaProducaoDesossa::yieldWindow()
+{
+    TF_RendimentoDesossa::Subject subject;
+    subject.filters.company = Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
+    subject.filters.line = Q_Linha->fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).asFloat();
+    subject.filters.site = dbLookLocalP->keyValue().toInt();
+    subject.filters.start = dtDataInicial->date();
+    subject.filters.end = dtDataFinal->date();
+    subject.company = DBLookupComboBox2->currentText();
+    subject.line = DBLookupComboBox1->currentText();
+    subject.site = dbLookLocalP->currentText();
+    auto window = std::make_unique<TF_RendimentoDesossa>(subject, this);
+    window->Fill();
+    return window;
+}
+
+void TF_ConsultaEntradaProducaoDesossa::b_rendimentoClick(QObject *)
+{
+    if (!periodIsValid())
+        return;
+    // Filled before it shows, so that a failure leaves no empty window behind.
+    TF_RendimentoDesossa *window = yieldWindow().release();
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->show();
+}
+
 void TF_ConsultaEntradaProducaoDesossa::fillReportLabels(Report &report, const QString &userLabel,
                                                          const QString &lineLabel,
                                                          const QString &familyLabel,
@@ -773,12 +814,15 @@ void TF_ConsultaEntradaProducaoDesossa::PrintToPdf(const PrintRequest &request)
 {
     FormShow(this);
     applyPrintFilters(request);
+    if (request.yield) {
+        const std::unique_ptr<TF_RendimentoDesossa> window = yieldWindow();
+        if (!window->b_imprime->isEnabled())
+            throw Error(QStringLiteral("Nenhum registro encontrado para os filtros informados: nada foi gravado."));
+        window->PrintToPdf(request.pdf);
+        return;
+    }
     B_LocalizaClick(this);
     if (!b_imprime->isEnabled())
         throw Error(QStringLiteral("Nenhum registro encontrado para os filtros informados: nada foi gravado."));
-    const PageModel pages = reportOfTab(request.tab)->layout();
-    // Written whole or not at all: a file left half-written would pass for a report.
-    QSaveFile file(request.pdf);
-    if (!file.open(QIODevice::WriteOnly) || !ReportPainter::writePdf(pages, &file) || !file.commit())
-        throw Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(request.pdf, file.errorString()));
+    ReportPrinting::writePdf(*reportOfTab(request.tab), request.pdf);
 }

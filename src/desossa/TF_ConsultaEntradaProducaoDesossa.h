@@ -15,6 +15,7 @@ class Query;
 class QueryPipeline;
 class RadioGroup;
 class Report;
+class TF_RendimentoDesossa;
 class TNumEdit;
 
 // "Consulta de Produção da Desossa": the deboning production query screen.
@@ -27,6 +28,9 @@ public:
 
     bool UsandoLocalProducao = false;
     double v_numEdit_vl_antigo = 0;
+
+    // "Rendimento", after "Imprime": the yield window over the screen's choices.
+    QToolButton *b_rendimento;
 
     // Filters.
     QWidget *Panel2;
@@ -92,6 +96,7 @@ public:
     void NumEdit1KeyDown(QObject *Sender, int &Key, Qt::KeyboardModifiers Shift);
     void SpeedButton6Click(QObject *Sender);
     void b_imprimeClick(QObject *Sender);
+    void b_rendimentoClick(QObject *Sender);
     void ReportEntradaBeforePrint(QObject *Sender);
     void ReportProducaoBeforePrint(QObject *Sender);
     void ReportReprocessoBeforePrint(QObject *Sender);
@@ -107,11 +112,15 @@ public:
     // report written to the request's PDF file. Throws Error with a one-line message.
     void PrintToPdf(const PrintRequest &request);
 
+    // The yield window over the screen's company, line, site and period, filled, not shown.
+    std::unique_ptr<TF_RendimentoDesossa> yieldWindow();
+
     // The date-bearing grids of tabs 0 to 3.
     QList<DataGrid *> dateGrids() const;
 
 private:
     bool ProducaoPorLocal();
+    bool periodIsValid() const;
     void buildReports();
     // The labels and date bands every report sets before it generates.
     void fillReportLabels(Report &report, const QString &userLabel, const QString &lineLabel,

@@ -2,11 +2,13 @@
 
 #include "Error.h"
 #include "Report.h"
+#include "ReportPainter.h"
 
 #include <QDir>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -49,6 +51,14 @@ void ReportPrinting::printToDefault(Report &report, QWidget *parent)
                     QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("PdfWritten"));
     box.exec();
+}
+
+void ReportPrinting::writePdf(Report &report, const QString &path)
+{
+    const PageModel pages = report.layout();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !ReportPainter::writePdf(pages, &file) || !file.commit())
+        throw Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, file.errorString()));
 }
 
 void ReportPrinting::check(bool printed, const QPrinter &printer)

@@ -14,6 +14,8 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for needed in libqt6widgets6 libqt6sql6 libsqlite3-0 qt6-qpa-plugins fonts-liberation; do
     [[ $depends == *"$needed"* ]] || { echo "the package does not depend on $needed: $depends"; exit 1; }
 done
+# The yield window draws its chart with Qt Charts.
+[[ $depends == *libqt6charts6* ]] || { echo "the package does not depend on libqt6charts6: $depends"; exit 1; }
 dpkg-deb -x "$deb" "$scratch/root"
 host=$(find "$scratch/root" -path '*/bin/desossa-host')
 [ -x "$host" ] || { echo "no desossa-host in the package"; exit 1; }
@@ -29,6 +31,9 @@ version=$("$host" --version)
 "$host" --print producao --format A --pdf "$scratch/producao.pdf"
 [ "$(head -c 5 "$scratch/producao.pdf")" = "%PDF-" ] || { echo "no PDF written"; exit 1; }
 
+"$host" --yield --from 01/01/2000 --to 31/12/2099 --pdf "$scratch/rendimento.pdf"
+[ "$(head -c 5 "$scratch/rendimento.pdf")" = "%PDF-" ] || { echo "no yield PDF written"; exit 1; }
+
 # The screen is modal: a host that is still running after some seconds is showing it.
 status=0
 timeout 8 "$host" >"$scratch/host.log" 2>&1 || status=$?
@@ -37,4 +42,4 @@ if [ "$status" -ne 124 ]; then
     echo "the installed host ended ($status) instead of showing its screen"
     exit 1
 fi
-echo "package $(basename "$deb"): installed host printed a report and showed its screen"
+echo "package $(basename "$deb"): installed host printed a report and the yield and showed its screen"

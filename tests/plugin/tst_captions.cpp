@@ -12,6 +12,7 @@
 #include "TF_PesquisaGlobal5Report.h"
 #include "TF_Preview.h"
 #include "TF_ProcessarContabilizacaoInconsistencia.h"
+#include "TF_RendimentoDesossa.h"
 #include "TestPlant.h"
 
 #include <QAbstractButton>
@@ -124,7 +125,7 @@ void CaptionsTest::wholeTexts_data()
     arial.setPointSize(8);
     for (const char *window : {"F_ConsultaEntradaProducaoDesossa", "F_Preview", "F_Erro",
                                "F_ProcessarContabilizacaoInconsistencia", "F_PesquisaGlobal5",
-                               "F_PesquisaGlobal5Report"}) {
+                               "F_PesquisaGlobal5Report", "F_RendimentoDesossa"}) {
         QTest::newRow(qPrintable(QStringLiteral("%1, desktop font").arg(QLatin1String(window))))
             << QString::fromLatin1(window) << desktop;
         QTest::newRow(qPrintable(QStringLiteral("%1, Arial 8").arg(QLatin1String(window))))
@@ -163,8 +164,20 @@ void CaptionsTest::wholeTexts()
             form.reset(new TF_ProcessarContabilizacaoInconsistencia);
         } else if (window == QLatin1String("F_PesquisaGlobal5")) {
             form.reset(new TF_PesquisaGlobal5);
-        } else {
+        } else if (window == QLatin1String("F_PesquisaGlobal5Report")) {
             form.reset(new TF_PesquisaGlobal5Report);
+        } else {
+            // Today's rows of the session's company, one of them hovered.
+            TF_RendimentoDesossa::Subject subject;
+            subject.filters.company = 1;
+            subject.filters.start = subject.filters.end = QDate::currentDate();
+            subject.company = QStringLiteral("01 - Frigorífico Vale do Sol Ltda");
+            subject.line = QStringLiteral("<Todas>");
+            subject.site = QStringLiteral("<0> < Todos >");
+            auto *yield = new TF_RendimentoDesossa(subject);
+            yield->Fill();
+            yield->L_Dia->setText(QString(yield->hoverText(0)).replace(QLatin1Char('\n'), QStringLiteral("    ")));
+            form.reset(yield);
         }
         form->show();
         QApplication::processEvents();

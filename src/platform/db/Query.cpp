@@ -160,6 +160,8 @@ void Query::adopt(std::shared_ptr<Result> result)
     const QSqlRecord record = result->rows.record();
     for (int i = 0; i < record.count(); ++i)
         m_fields.push_back(std::make_unique<Field>(this, i, record.fieldName(i)));
+    for (int i = 0; i < result->givenFields.size(); ++i)
+        m_fields.push_back(std::make_unique<Field>(this, i, result->givenFields.at(i)));
     m_rowCount = result->rowCount;
     m_result = std::move(result);
 }
@@ -189,6 +191,18 @@ void Query::openSharing(const Query &source)
     } else {
         run(true);
     }
+    finishOpening();
+}
+
+void Query::openRows(const QStringList &fieldNames, const QList<QVariantList> &rows)
+{
+    close();
+    auto result = std::make_shared<Result>();
+    result->givenFields = fieldNames;
+    result->givenRows = rows;
+    result->rowCount = int(rows.size());
+    m_rowsAffected = 0;
+    adopt(std::move(result));
     finishOpening();
 }
 
@@ -286,8 +300,11 @@ Field &Query::fieldByName(const QString &name)
 
 QVariant Query::value(int row, int column) const
 {
-    if (row < 0 || row >= m_rowCount || column < 0 || column >= fieldCount()
-        || !m_result->rows.seek(row))
+    if (row < 0 || row >= m_rowCount || column < 0 || column >= fieldCount())
+        return {};
+    if (!m_result->givenFields.isEmpty())
+        return m_result->givenRows.at(row).value(column);
+    if (!m_result->rows.seek(row))
         return {};
     return m_result->rows.value(column);
 }

@@ -45,6 +45,9 @@ public:
     // keeps its own current row, fields and after-open event, and the rows stay valid for the
     // one until it closes, whatever the other does meanwhile.
     void openSharing(const Query &source);
+    // Opens on rows worked out elsewhere instead of a statement's: the fields take
+    // `fieldNames`, each row holds their values in that order.
+    void openRows(const QStringList &fieldNames, const QList<QVariantList> &rows);
     void close();
     void execute();
     bool isActive() const { return m_active; }
@@ -78,9 +81,12 @@ Q_SIGNALS:
 
 private:
     friend class Database;
-    // An open result as it was run: its rows, read where the driver keeps them, and what ran.
+    // An open result as it was run: its rows, read where the driver keeps them, and what ran;
+    // or rows given by the caller.
     struct Result {
         QSqlQuery rows;
+        QStringList givenFields;
+        QList<QVariantList> givenRows;
         int rowCount = 0;
         QString statement;
         QVariantList bindings;

@@ -59,7 +59,8 @@ QString PageModel::toText() const
         out.append(QStringLiteral("=== Page %1 ===").arg(index + 1));
         QList<const PlacedElement *> elements;
         for (const PlacedElement &element : page(index)) {
-            if (element.kind != PlacedElement::Kind::Box)
+            if (element.kind != PlacedElement::Kind::Box
+                && element.kind != PlacedElement::Kind::Picture)
                 elements.append(&element);
         }
         std::stable_sort(elements.begin(), elements.end(), [](const auto *a, const auto *b) {

@@ -26,7 +26,7 @@ public:
     QList<PlacedElement> &addPage();
 
     // Page by page, the texts in reading order: elements sharing a line are joined by " | ",
-    // rules show as "----", boxes are left out.
+    // rules show as "----", boxes and pictures are left out.
     QString toText() const;
 
 private:

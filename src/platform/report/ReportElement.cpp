@@ -84,6 +84,11 @@ ReportElement ReportElement::box(const QColor &fill)
     return element;
 }
 
+ReportElement ReportElement::picture()
+{
+    return ReportElement(Kind::Picture);
+}
+
 ReportElement &ReportElement::setGeometry(double left, double top, double width, double height)
 {
     m_left = left;
@@ -226,4 +231,15 @@ QColor ReportElement::fill() const
 bool ReportElement::outline() const
 {
     return m_outline;
+}
+
+ReportElement &ReportElement::setImage(const QImage &image)
+{
+    m_image = image;
+    return *this;
+}
+
+QImage ReportElement::image() const
+{
+    return m_image;
 }

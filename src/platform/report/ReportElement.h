@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QString>
 #include <QVariant>
 
@@ -16,7 +17,7 @@ class ReportTotals;
 class ReportElement final
 {
 public:
-    enum class Kind { Text, Field, Total, Computed, Variable, Memo, Line, Box };
+    enum class Kind { Text, Field, Total, Computed, Variable, Memo, Line, Box, Picture };
     enum class Variable { PageNumber, PageCount, PageNumberOfCount, PrintDate };
     enum class FontStyle { Regular, Bold, Italic, BoldItalic };
     enum class ZeroTest { None, ShowNumerator };
@@ -39,6 +40,8 @@ public:
     static ReportElement memo(const QString &field = {});
     static ReportElement line(double top);
     static ReportElement box(const QColor &fill);
+    // An image drawn to fill its rectangle; nothing while it has none.
+    static ReportElement picture();
 
     ReportElement &setGeometry(double left, double top, double width, double height);
     ReportElement &setFont(double points, FontStyle style = FontStyle::Regular);
@@ -49,6 +52,7 @@ public:
     ReportElement &setName(const QString &name);
     ReportElement &setText(const QString &text);
     ReportElement &setOutline(bool outline = true);
+    ReportElement &setImage(const QImage &image);
 
     Kind kind() const;
     QString name() const;
@@ -67,6 +71,7 @@ public:
     bool fullWidth() const;
     QColor fill() const;
     bool outline() const;
+    QImage image() const;
 
 private:
     explicit ReportElement(Kind kind);
@@ -88,4 +93,5 @@ private:
     bool m_fullWidth = false;
     QColor m_fill;
     bool m_outline = false;
+    QImage m_image;
 };

@@ -352,6 +352,16 @@ void ReportEngine::placeElements(PreparedBand &prepared, double top, bool first,
             m_page.append(box);
             break;
         }
+        case ReportElement::Kind::Picture: {
+            if (element.image().isNull())
+                break;
+            PlacedElement picture;
+            picture.kind = PlacedElement::Kind::Picture;
+            picture.rect = rect;
+            picture.image = element.image();
+            m_page.append(picture);
+            break;
+        }
         case ReportElement::Kind::Variable:
             placeText(element, rect, variableText(element));
             break;

@@ -79,6 +79,10 @@ void ReportPainter::paintPage(QPainter &painter, const PageModel &model, int ind
                 painter.drawRect(rect);
             }
             break;
+        case PlacedElement::Kind::Picture:
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawImage(rect, element.image);
+            break;
         case PlacedElement::Kind::Line: {
             painter.setPen(QPen(Qt::black, lineWidth, Qt::SolidLine, Qt::FlatCap));
             const double y = rect.center().y();

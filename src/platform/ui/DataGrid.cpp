@@ -388,8 +388,13 @@ void DataGrid::spanGroupLines()
 void DataGrid::updateFooter()
 {
     QHash<int, QString> texts;
-    for (const FooterSummary &sum : std::as_const(m_sums))
-        texts.insert(sum.column(), sum.text(m_model->columnValues(sum.column())));
+    for (const FooterSummary &sum : std::as_const(m_sums)) {
+        texts.insert(sum.column(),
+                     sum.kind() == FooterSummary::Kind::Ratio
+                         ? sum.ratioText(m_model->columnValues(sum.numerator()),
+                                         m_model->columnValues(sum.denominator()))
+                         : sum.text(m_model->columnValues(sum.column())));
+    }
     m_footer->setTexts(texts);
 }
 

@@ -11,6 +11,16 @@ FooterSummary::FooterSummary(int column, const QString &pattern, Kind kind)
 {
 }
 
+FooterSummary FooterSummary::ratio(int column, int numerator, int denominator, double factor,
+                                   const QString &pattern)
+{
+    FooterSummary summary(column, pattern, Kind::Ratio);
+    summary.m_numerator = numerator;
+    summary.m_denominator = denominator;
+    summary.m_factor = factor;
+    return summary;
+}
+
 QVariant FooterSummary::sum(const QVariantList &values)
 {
     double total = 0;
@@ -36,4 +46,13 @@ QString FooterSummary::text(const QVariantList &values, const QLocale &locale) c
         return m_pattern.format(count(values), locale);
     const QVariant total = sum(values);
     return total.isNull() ? QString() : m_pattern.format(total.toDouble(), locale);
+}
+
+QString FooterSummary::ratioText(const QVariantList &numerators, const QVariantList &denominators,
+                                 const QLocale &locale) const
+{
+    const QVariant over = sum(denominators);
+    if (over.isNull() || over.toDouble() == 0)
+        return {};
+    return m_pattern.format(sum(numerators).toDouble() / over.toDouble() * m_factor, locale);
 }

@@ -355,6 +355,9 @@ void PrintingTest::requestRefusals_data()
     QTest::newRow("detail synthetic") << "tab=entrada\npdf=x.pdf\ndetail=1" << "--detail só vale";
     QTest::newRow("detail production") << "tab=producao\npdf=x.pdf\nformat=A\ndetail=1" << "--detail só vale";
     QTest::newRow("unknown option") << "tab=entrada\npdf=x.pdf\ncolour=red" << "desconhecida: \"colour\"";
+    QTest::newRow("tab and yield") << "tab=entrada\nyield=1\npdf=x.pdf" << "Use --print ou --yield, não os dois.";
+    QTest::newRow("yield without file") << "yield=1" << "Informe o arquivo PDF com --pdf.";
+    QTest::newRow("detail with yield") << "yield=1\npdf=x.pdf\nformat=A\ndetail=1" << "--detail só vale";
 }
 
 void PrintingTest::requestRefusals()

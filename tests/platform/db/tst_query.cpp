@@ -35,6 +35,7 @@ private Q_SLOTS:
     void twinRunsItsOwnWhenTheyDiffer_data();
     void twinRunsItsOwnWhenTheyDiffer();
     void closingOrReopeningEitherLeavesTheOtherItsRows();
+    void givenRowsReadAsAStatementsRows();
 
 private:
     std::unique_ptr<TestPlant> m_plant;
@@ -386,6 +387,41 @@ void QueryTest::closingOrReopeningEitherLeavesTheOtherItsRows()
     m_database->close();
     QVERIFY(!twin.isActive());
     QVERIFY(!source.isActive());
+}
+
+// Rows worked out in memory: fields by name, values by row, the after-open event and the
+// signals a grid listens to, then a statement's rows again after a reopen.
+void QueryTest::givenRowsReadAsAStatementsRows()
+{
+    Query query;
+    QSignalSpy opened(&query, &Query::opened);
+    QSignalSpy closed(&query, &Query::closed);
+    query.afterOpen = [](Query &q) {
+        q.fieldByName(QStringLiteral("peso")).setDisplayFormat(QStringLiteral("#,0.0"));
+    };
+    const QVariant null{QMetaType::fromType<double>()};
+    query.openRows({QStringLiteral("DATA"), QStringLiteral("PESO")},
+                   {{QDate(2025, 3, 10), 1234.5}, {QDate(2025, 3, 11), null}});
+    QVERIFY(query.isActive());
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(query.recordCount(), 2);
+    QCOMPARE(query.fieldCount(), 2);
+    QCOMPARE(query.fieldByName(QStringLiteral("Peso")).displayText(), QStringLiteral("1.234,5"));
+    QVERIFY(query.locate(QStringLiteral("data"), QDate(2025, 3, 11)));
+    QVERIFY(query.fieldByName(QStringLiteral("PESO")).isNull());
+    QCOMPARE(query.value(0, 0), QVariant(QDate(2025, 3, 10)));
+    QCOMPARE(query.value(2, 0), QVariant());
+    QCOMPARE(query.value(0, 2), QVariant());
+
+    query.afterOpen = nullptr;
+    query.setSql({QStringLiteral("SELECT 7 n FROM dual")});
+    QCOMPARE(closed.count(), 1);
+    query.open();
+    QCOMPARE(query.fieldCount(), 1);
+    QCOMPARE(query.fieldByName(QStringLiteral("n")).asInteger(), 7);
+    query.openRows({QStringLiteral("X")}, {});
+    QVERIFY(query.isActive());
+    QVERIFY(query.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(QueryTest)

@@ -84,8 +84,14 @@ void tst_ReportPainter::shapesLandWhereTheModelSays()
     PlacedElement line;
     line.kind = PlacedElement::Kind::Line;
     line.rect = QRectF(10, 30, 60, 0.2646);
+    // A red picture stretched over 20 by 10 mm.
+    PlacedElement picture;
+    picture.kind = PlacedElement::Kind::Picture;
+    picture.rect = QRectF(10, 40, 20, 10);
+    picture.image = QImage(4, 2, QImage::Format_RGB32);
+    picture.image.fill(Qt::red);
     QList<PlacedElement> &page = model.addPage();
-    page << box << line;
+    page << box << line << picture;
 
     QImage image = blank(96);
     QPainter painter(&image);
@@ -99,6 +105,10 @@ void tst_ReportPainter::shapesLandWhereTheModelSays()
     QCOMPARE(QColor(image.pixel(350, 297)), QColor(Qt::white));
     QCOMPARE(QColor(image.pixel(350, 305)), QColor(Qt::white));
     QCOMPARE(QColor(image.pixel(705, 301)), QColor(Qt::white));
+    QCOMPARE(QColor(image.pixel(102, 402)), QColor(Qt::red));
+    QCOMPARE(QColor(image.pixel(297, 497)), QColor(Qt::red));
+    QCOMPARE(QColor(image.pixel(305, 450)), QColor(Qt::white));
+    QCOMPARE(QColor(image.pixel(200, 505)), QColor(Qt::white));
 }
 
 void tst_ReportPainter::textTakesItsMeasuredWidthOnAnyDevice_data()

@@ -14,6 +14,8 @@ private Q_SLOTS:
     void sumWrittenThroughPattern();
     void countWrittenThroughPattern_data();
     void countWrittenThroughPattern();
+    void ratioOfTwoSums_data();
+    void ratioOfTwoSums();
 };
 
 void FooterSummaryTest::sumWrittenThroughPattern_data()
@@ -83,6 +85,35 @@ void FooterSummaryTest::countWrittenThroughPattern()
     QLocale::setDefault(QLocale(locale));
     const FooterSummary summary(0, QStringLiteral("Total:,0"), FooterSummary::Kind::Count);
     QCOMPARE(summary.text(values), text);
+}
+
+void FooterSummaryTest::ratioOfTwoSums_data()
+{
+    QTest::addColumn<QVariantList>("numerators");
+    QTest::addColumn<QVariantList>("denominators");
+    QTest::addColumn<QString>("text");
+
+    const QVariant null{QMetaType::fromType<double>()};
+    // (150 + 55) / (220 + 80) = 68.333... %, not the mean of the rows' percentages.
+    QTest::newRow("weighted, not averaged") << QVariantList{150.0, 55.0} << QVariantList{220.0, 80.0}
+                                            << "68,33";
+    QTest::newRow("a row without denominator still counts above")
+        << QVariantList{10.0, 5.0} << QVariantList{20.0, null} << "75,00";
+    QTest::newRow("no denominator") << QVariantList{10.0} << QVariantList{null} << "";
+    QTest::newRow("zero denominator") << QVariantList{10.0} << QVariantList{0.0} << "";
+    QTest::newRow("no rows") << QVariantList{} << QVariantList{} << "";
+}
+
+void FooterSummaryTest::ratioOfTwoSums()
+{
+    QFETCH(QVariantList, numerators);
+    QFETCH(QVariantList, denominators);
+    QFETCH(QString, text);
+    QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
+    const FooterSummary summary = FooterSummary::ratio(5, 1, 0, 100, QStringLiteral("#,0.00"));
+    QCOMPARE(summary.column(), 5);
+    QCOMPARE(summary.kind(), FooterSummary::Kind::Ratio);
+    QCOMPARE(summary.ratioText(numerators, denominators), text);
 }
 
 QTEST_GUILESS_MAIN(FooterSummaryTest)

@@ -1,0 +1,424 @@
+// The deboning yield window on the demo plant: opened from the screen's toolbar over its
+// choices, its day rows equal to the tabs' sums, hovering, printing and the PDF.
+#include "Application.h"
+#include "DataGrid.h"
+#include "Database.h"
+#include "DateEdit.h"
+#include "Error.h"
+#include "LookupCombo.h"
+#include "ModalDriver.h"
+#include "NumberPattern.h"
+#include "PageControl.h"
+#include "PrintRequest.h"
+#include "Query.h"
+#include "RadioGroup.h"
+#include "ReportViewer.h"
+#include "TF_ConsultaEntradaProducaoDesossa.h"
+#include "TF_Preview.h"
+#include "TF_RendimentoDesossa.h"
+#include "TNumEdit.h"
+#include "TestPlant.h"
+#include "YieldChart.h"
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QLabel>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QToolTip>
+#include <QtTest>
+
+#include <array>
+
+namespace {
+
+using Figures = DeboningYield::Figures;
+
+QString pdfText(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput())
+        .replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
+}
+
+QString weight(double value)
+{
+    return NumberPattern(QStringLiteral("#,0.000;-#,0.000")).format(value, QLocale());
+}
+
+QString count(double value)
+{
+    return NumberPattern(QStringLiteral("#,0;-#,0")).format(value, QLocale());
+}
+
+// The screen's filters as a user sets them; keys 0 leave a list at "all".
+struct Choice {
+    double company;
+    double line;
+    int site;
+    int daysBack; // the period runs from that many days before today to today
+    double family;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Choice)
+
+class RendimentoTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void buttonFollowsThePeriodsValidity_data();
+    void buttonFollowsThePeriodsValidity();
+    void daysEqualTheTabsSums_data();
+    void daysEqualTheTabsSums();
+    void demoMonthReadsAsAPlantsMonth();
+    void hoveringADayShowsItsFigures();
+    void chartFollowsTheLocale_data();
+    void chartFollowsTheLocale();
+    void printShowsChartAndTotalsInThePreview();
+    void pdfHoldsThePeriodsTotals();
+    void pdfRefusesAPeriodWithoutRows();
+
+private:
+    void choose(LookupCombo *combo, double key);
+    void apply(const Choice &choice);
+    TF_RendimentoDesossa *openWindow();
+    // DATA → the tab's PESO and QUANTIDADE summed, in format A with the screen's filters.
+    QMap<QDate, QPair<double, double>> tabSums(int tab);
+
+    std::unique_ptr<TestPlant> m_plant;
+    std::unique_ptr<Database> m_database;
+    TF_ConsultaEntradaProducaoDesossa *m_screen = nullptr;
+    QStringList m_errors;
+};
+
+void RendimentoTest::initTestCase()
+{
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    m_plant = std::make_unique<TestPlant>();
+    m_plant->run(QStringLiteral("BEGIN KORAX.PKG_KORAX.SET_EMPRESA(1); END;"));
+    m_database = std::make_unique<Database>();
+    m_database->setAliasName(QStringLiteral("Data_Base"));
+    m_database->setHandle(&m_plant->connection());
+    Application::instance().setExceptionHandler([this](QObject *, const std::exception &e) {
+        m_errors << QString::fromUtf8(e.what());
+    });
+}
+
+void RendimentoTest::init()
+{
+    m_errors.clear();
+    m_screen = new TF_ConsultaEntradaProducaoDesossa;
+    m_screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_screen));
+}
+
+void RendimentoTest::cleanup()
+{
+    delete m_screen;
+    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(QLatin1Char('\n'))));
+}
+
+void RendimentoTest::choose(LookupCombo *combo, double key)
+{
+    combo->setKeyValue(key);
+    QVERIFY(combo->currentIndex() >= 0);
+    Q_EMIT combo->activated(combo->currentIndex());
+}
+
+void RendimentoTest::apply(const Choice &choice)
+{
+    choose(m_screen->DBLookupComboBox2, choice.company);
+    choose(m_screen->DBLookupComboBox1, choice.line);
+    choose(m_screen->dbLookLocalP, choice.site);
+    m_screen->NumEdit2->setValue(choice.family);
+    m_screen->dtDataInicial->setDate(QDate::currentDate().addDays(-choice.daysBack));
+    m_screen->dtDataFinal->setDate(QDate::currentDate());
+}
+
+TF_RendimentoDesossa *RendimentoTest::openWindow()
+{
+    m_screen->b_rendimento->click();
+    const QList<TF_RendimentoDesossa *> windows = m_screen->findChildren<TF_RendimentoDesossa *>();
+    return windows.size() == 1 ? windows.first() : nullptr;
+}
+
+QMap<QDate, QPair<double, double>> RendimentoTest::tabSums(int tab)
+{
+    m_screen->cxRadioGroup1->setItemIndex(0);
+    m_screen->pgCtrl->setCurrentIndex(tab);
+    m_screen->B_Localiza->click();
+    Query *query = std::array{m_screen->Q_Entrada, m_screen->Q_Producao, m_screen->Q_Reprocesso}[size_t(tab)];
+    QMap<QDate, QPair<double, double>> sums;
+    for (int row = 0; row < query->recordCount(); ++row) {
+        QPair<double, double> &day = sums[query->value(row, query->fieldIndex(QStringLiteral("DATA"))).toDate()];
+        day.first += query->value(row, query->fieldIndex(QStringLiteral("PESO"))).toDouble();
+        day.second += query->value(row, query->fieldIndex(QStringLiteral("QUANTIDADE"))).toDouble();
+    }
+    return sums;
+}
+
+void RendimentoTest::buttonFollowsThePeriodsValidity_data()
+{
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QDate>("end");
+    QTest::addColumn<bool>("enabled");
+    const QDate today = QDate::currentDate();
+    QTest::newRow("one day") << today << today << true;
+    QTest::newRow("a month") << today.addDays(-30) << today << true;
+    QTest::newRow("end before start") << today << today.addDays(-1) << false;
+    QTest::newRow("no start") << QDate() << today << false;
+    QTest::newRow("no end") << today << QDate() << false;
+}
+
+void RendimentoTest::buttonFollowsThePeriodsValidity()
+{
+    QFETCH(QDate, start);
+    QFETCH(QDate, end);
+    QFETCH(bool, enabled);
+    QToolButton *button = m_screen->b_rendimento;
+    QCOMPARE(button->text(), QStringLiteral("Rendimento"));
+    QCOMPARE(button->toolTip(), QStringLiteral("Rendimento da desossa no período"));
+    // Right after "Imprime" on the toolbar.
+    QCOMPARE(button->x(), m_screen->b_imprime->geometry().right() + 1);
+    QVERIFY(button->isEnabled());
+    m_screen->dtDataInicial->setDate(start);
+    m_screen->dtDataFinal->setDate(end);
+    QCOMPARE(button->isEnabled(), enabled);
+    m_screen->dtDataInicial->setDate(QDate::currentDate());
+    m_screen->dtDataFinal->setDate(QDate::currentDate());
+    QVERIFY(button->isEnabled());
+}
+
+void RendimentoTest::daysEqualTheTabsSums_data()
+{
+    QTest::addColumn<Choice>("choice");
+    QTest::newRow("today, the session's company") << Choice{1, 0, 0, 0, 0};
+    QTest::newRow("four weeks, the session's company") << Choice{1, 0, 0, 28, 0};
+    QTest::newRow("four weeks, every company") << Choice{0, 0, 0, 28, 0};
+    QTest::newRow("four weeks, line 1 and its site") << Choice{1, 1, 1, 28, 0};
+    QTest::newRow("four weeks, a family chosen on the screen") << Choice{1, 0, 0, 28, 20};
+}
+
+void RendimentoTest::daysEqualTheTabsSums()
+{
+    QFETCH(Choice, choice);
+    apply(choice);
+    TF_RendimentoDesossa *window = openWindow();
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->isModal());
+    QVERIFY(window->L_Filtros->text().contains(m_screen->DBLookupComboBox2->currentText()));
+    QVERIFY(window->L_Filtros->text().contains(m_screen->dtDataInicial->text() + QStringLiteral(" à ")
+                                               + m_screen->dtDataFinal->text()));
+    QVERIFY(window->L_Familia->text().contains(QStringLiteral("família não se aplica")));
+
+    // The tabs' sums over every family: the window does not filter by family.
+    m_screen->NumEdit2->setValue(0);
+    const auto entry = tabSums(0);
+    const auto production = tabSums(1);
+    const auto reprocess = tabSums(2);
+    QMap<QDate, Figures> expected;
+    for (auto it = entry.cbegin(); it != entry.cend(); ++it)
+        std::tie(expected[it.key()].entryWeight, expected[it.key()].entryCount) = std::tie(it->first, it->second);
+    for (auto it = production.cbegin(); it != production.cend(); ++it)
+        std::tie(expected[it.key()].productionWeight, expected[it.key()].productionCount) = std::tie(it->first, it->second);
+    for (auto it = reprocess.cbegin(); it != reprocess.cend(); ++it)
+        std::tie(expected[it.key()].reprocessWeight, expected[it.key()].reprocessCount) = std::tie(it->first, it->second);
+    QVERIFY(!expected.isEmpty());
+
+    const QList<DeboningYield::Day> &days = window->yield().days();
+    QCOMPARE(days.size(), expected.size());
+    Figures total;
+    DataGrid *grid = window->cxGridRendimento;
+    for (int row = 0; row < days.size(); ++row) {
+        const Figures &want = expected.value(days.at(row).date);
+        const Figures &got = days.at(row).figures;
+        QVERIFY(expected.contains(days.at(row).date));
+        QCOMPARE(got.entryWeight, want.entryWeight);
+        QCOMPARE(got.entryCount, want.entryCount);
+        QCOMPARE(got.productionWeight, want.productionWeight);
+        QCOMPARE(got.productionCount, want.productionCount);
+        QCOMPARE(got.reprocessWeight, want.reprocessWeight);
+        QCOMPARE(got.reprocessCount, want.reprocessCount);
+        QCOMPARE(grid->value(row, QStringLiteral("DATA")).toDate(), days.at(row).date);
+        total += want;
+    }
+    QCOMPARE(window->Q_Rendimento->recordCount(), int(days.size()));
+    QCOMPARE(grid->footerText(grid->columnOf(QStringLiteral("ENTRADA_PESO"))), weight(total.entryWeight));
+    QCOMPARE(grid->footerText(grid->columnOf(QStringLiteral("PRODUCAO_QUANTIDADE"))), count(total.productionCount));
+    QCOMPARE(grid->footerText(grid->columnOf(QStringLiteral("DIFERENCA"))), weight(total.difference()));
+    const QString yield = total.entryWeight == 0
+        ? QString()
+        : NumberPattern(QStringLiteral("#,0.00")).format(total.productionWeight / total.entryWeight * 100, QLocale());
+    QCOMPARE(grid->footerText(grid->columnOf(QStringLiteral("RENDIMENTO"))), yield);
+
+    // A bar a day for entry and for production.
+    auto *bars = qobject_cast<QBarSeries *>(window->ChartView->chart()->series().first());
+    QVERIFY(bars);
+    QCOMPARE(bars->barSets().size(), 2);
+    QCOMPARE(bars->barSets().at(0)->count(), int(days.size()));
+}
+
+// What a newcomer sees over the demo plant's last four weeks: a yield around 70-75%, with a
+// few days well below it.
+void RendimentoTest::demoMonthReadsAsAPlantsMonth()
+{
+    apply({1, 0, 0, 28, 0});
+    TF_RendimentoDesossa *window = openWindow();
+    QVERIFY(window);
+    const std::optional<double> period = window->yield().total().yield();
+    QVERIFY(period);
+    QVERIFY2(*period >= 70 && *period <= 75, qPrintable(QString::number(*period)));
+    int low = 0;
+    for (const DeboningYield::Day &day : window->yield().days()) {
+        const std::optional<double> yield = day.figures.yield();
+        QVERIFY(yield);
+        QVERIFY2(*yield > 50 && *yield < 90, qPrintable(QString::number(*yield)));
+        low += *yield < *period - 5 ? 1 : 0;
+    }
+    QVERIFY2(low >= 1 && low <= 3, qPrintable(QString::number(low)));
+}
+
+void RendimentoTest::hoveringADayShowsItsFigures()
+{
+    apply({1, 0, 0, 28, 0});
+    TF_RendimentoDesossa *window = openWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto *bars = qobject_cast<QBarSeries *>(window->ChartView->chart()->series().first());
+    const int last = int(window->yield().days().size()) - 1;
+    QVERIFY(last > 0);
+    const DeboningYield::Day &day = window->yield().days().at(last);
+    Q_EMIT bars->barSets().at(1)->hovered(true, last);
+    const QString text = QToolTip::text();
+    QCOMPARE(text, YieldChart::dayText(day));
+    QVERIFY2(text.contains(day.date.toString(QStringLiteral("dd/MM/yyyy"))), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("Entrada: ") + weight(day.figures.entryWeight) + QStringLiteral(" kg")));
+    QVERIFY(text.contains(QStringLiteral("Produção: ") + weight(day.figures.productionWeight) + QStringLiteral(" kg (")
+                          + count(day.figures.productionCount) + QStringLiteral(" caixas)")));
+    QCOMPARE(window->L_Dia->text(), QString(text).replace(QLatin1Char('\n'), QStringLiteral("    ")));
+    Q_EMIT bars->barSets().at(1)->hovered(false, last);
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QCOMPARE(window->hoverText(last + 1), QString());
+}
+
+void RendimentoTest::chartFollowsTheLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("text");
+    // 900.25 / 1234.5 = 72.92 %; 900.25 - 1234.5 = -334.25.
+    QTest::newRow("pt_BR") << QLocale(QStringLiteral("pt_BR"))
+                           << "10/03/2025\nEntrada: 1.234,500 kg (12)\nProdução: 900,250 kg (31 caixas)\n"
+                              "Reprocesso: 10,000 kg (1)\nRendimento: 72,92%\nDiferença: -334,250 kg";
+    QTest::newRow("en_US") << QLocale(QStringLiteral("en_US"))
+                           << "10/03/2025\nEntrada: 1,234.500 kg (12)\nProdução: 900.250 kg (31 caixas)\n"
+                              "Reprocesso: 10.000 kg (1)\nRendimento: 72.92%\nDiferença: -334.250 kg";
+}
+
+void RendimentoTest::chartFollowsTheLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, text);
+    const DeboningYield::Day day{QDate(2025, 3, 10), Figures{1234.5, 12, 900.25, 31, 10, 1}};
+    QCOMPARE(YieldChart::dayText(day, locale), text);
+    QCOMPARE(YieldChart::dayLabel(day.date), QStringLiteral("10/03"));
+    const DeboningYield yield = DeboningYield::compute({1, 0, 0, QDate::currentDate(), QDate::currentDate()});
+    const std::unique_ptr<QChart> chart(YieldChart::build(yield, locale));
+    QVERIFY(chart->localizeNumbers());
+    QCOMPARE(chart->locale(), locale);
+    const QString period = chart->series().last()->name();
+    QVERIFY2(period.startsWith(QStringLiteral("Rendimento do período: ")), qPrintable(period));
+    QCOMPARE(period.contains(locale.decimalPoint()), true);
+}
+
+void RendimentoTest::printShowsChartAndTotalsInThePreview()
+{
+    apply({1, 0, 0, 28, 0});
+    TF_RendimentoDesossa *window = openWindow();
+    QVERIFY(window);
+    QVERIFY(window->b_imprime->isEnabled());
+    bool ran = false;
+    ModalDriver driver;
+    driver.answer([&] {
+        auto *preview = qobject_cast<TF_Preview *>(QApplication::activeModalWidget());
+        QVERIFY(preview);
+        const PageModel &pages = preview->ppViewer1->pageModel();
+        QCOMPARE(pages.paperSize().width() > pages.paperSize().height(), true);
+        const QString text = pages.toText();
+        QVERIFY2(text.contains(QStringLiteral("Rendimento da Desossa")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Família: não se aplica")));
+        QVERIFY(text.contains(QStringLiteral("Usuário: DEMO")));
+        const Figures &total = window->yield().total();
+        QVERIFY2(text.contains(QStringLiteral("Total | ") + weight(total.entryWeight) + QStringLiteral(" | ")
+                               + count(total.entryCount)),
+                 qPrintable(text));
+        bool picture = false;
+        for (const PlacedElement &element : pages.page(0))
+            picture = picture || (element.kind == PlacedElement::Kind::Picture && !element.image.isNull());
+        QVERIFY(picture);
+        ran = true;
+        preview->close();
+    });
+    window->b_imprime->click();
+    QVERIFY(!driver.timedOut());
+    QVERIFY(ran);
+}
+
+void RendimentoTest::pdfHoldsThePeriodsTotals()
+{
+    QTemporaryDir dir;
+    const QDate today = QDate::currentDate();
+    const PrintRequest request = PrintRequest::parse(
+        QStringLiteral("yield=1\npdf=%1\nfrom=%2\nto=%3")
+            .arg(dir.filePath(QStringLiteral("rendimento.pdf")),
+                 today.addDays(-28).toString(QStringLiteral("dd/MM/yyyy")),
+                 today.toString(QStringLiteral("dd/MM/yyyy"))));
+    delete m_screen;
+    m_screen = new TF_ConsultaEntradaProducaoDesossa;
+    m_screen->PrintToPdf(request);
+    QVERIFY(!m_screen->isVisible());
+
+    const DeboningYield::Filters filters{1, 0, 0, today.addDays(-28), today};
+    const Figures total = DeboningYield::compute(filters).total();
+    const QString text = pdfText(request.pdf);
+    QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
+    QVERIFY(text.contains(QStringLiteral("Rendimento da Desossa")));
+    const QString line = QStringList{QStringLiteral("Total"), weight(total.entryWeight), count(total.entryCount),
+                                     weight(total.productionWeight), count(total.productionCount),
+                                     weight(total.reprocessWeight), count(total.reprocessCount),
+                                     NumberPattern(QStringLiteral("#,0.00")).format(*total.yield(), QLocale()),
+                                     weight(total.difference())}
+                             .join(QLatin1Char(' '));
+    QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral("\n") + text.right(800)));
+}
+
+void RendimentoTest::pdfRefusesAPeriodWithoutRows()
+{
+    QTemporaryDir dir;
+    const PrintRequest request = PrintRequest::parse(
+        QStringLiteral("yield=1\npdf=%1\nfrom=03/01/2000\nto=03/01/2000").arg(dir.filePath(QStringLiteral("r.pdf"))));
+    try {
+        TF_ConsultaEntradaProducaoDesossa screen;
+        screen.PrintToPdf(request);
+        QFAIL("printed");
+    } catch (const Error &error) {
+        QVERIFY2(error.message().contains(QStringLiteral("Nenhum registro encontrado")), qPrintable(error.message()));
+    }
+    QVERIFY(!QFile::exists(request.pdf));
+}
+
+QTEST_MAIN(RendimentoTest)
+#include "tst_rendimento.moc"

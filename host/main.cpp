@@ -52,10 +52,16 @@ QString defaultLibrary()
 const QStringList printFilters{QStringLiteral("from"), QStringLiteral("to"), QStringLiteral("format"),
                                QStringLiteral("line"), QStringLiteral("family"), QStringLiteral("site")};
 
+// The library's request: a report to --pdf, or with --export the tab's grid to --xlsx or --csv.
 QByteArray printRequest(const QCommandLineParser &parser)
 {
-    QStringList lines{QStringLiteral("tab=") + parser.value(QStringLiteral("print")),
-                      QStringLiteral("pdf=") + parser.value(QStringLiteral("pdf"))};
+    const bool exporting = parser.isSet(QStringLiteral("export"));
+    QStringList lines{QStringLiteral("tab=") + parser.value(exporting ? QStringLiteral("export")
+                                                                      : QStringLiteral("print"))};
+    for (const QString &file : {QStringLiteral("pdf"), QStringLiteral("xlsx"), QStringLiteral("csv")}) {
+        if (parser.isSet(file) || (file == QLatin1String("pdf") && !exporting))
+            lines << file + QLatin1Char('=') + parser.value(file);
+    }
     for (const QString &name : printFilters + QStringList{QStringLiteral("company")}) {
         if (parser.isSet(name))
             lines << name + QLatin1Char('=') + parser.value(name);
@@ -71,7 +77,11 @@ int main(int argc, char *argv[])
 {
     bool windowless = false;
     for (int i = 1; i < argc; ++i) {
-        printing = printing || qstrcmp(argv[i], "--print") == 0 || qstrncmp(argv[i], "--print=", 8) == 0;
+        for (const char *job : {"--print", "--export"}) {
+            const size_t length = qstrlen(job);
+            printing = printing || qstrcmp(argv[i], job) == 0
+                || (qstrncmp(argv[i], job, length) == 0 && argv[i][length] == '=');
+        }
         for (const char *option : {"--version", "-v", "--help", "-h", "--help-all", "--drivers"})
             windowless = windowless || qstrcmp(argv[i], option) == 0;
     }
@@ -121,14 +131,30 @@ int main(int argc, char *argv[])
         {QStringLiteral("family"), QStringLiteral("product family, 0 for all (the default)"), QStringLiteral("code")},
         {QStringLiteral("site"), QStringLiteral("production site, 0 for all (the default)"), QStringLiteral("code")},
         {QStringLiteral("detail"), QStringLiteral("entrada in format A: weighing by weighing (Detalhar Peso à Peso)")},
+        {QStringLiteral("export"),
+         QStringLiteral("write a tab's grid to --xlsx or --csv and exit, showing no window; tabs and "
+                        "filters as --print"),
+         QStringLiteral("tab")},
+        {QStringLiteral("xlsx"), QStringLiteral("the XLSX workbook --export writes"), QStringLiteral("file")},
+        {QStringLiteral("csv"), QStringLiteral("the CSV file --export writes"), QStringLiteral("file")},
     });
     parser.process(app);
     if (!printing) {
-        for (const QString &name : printFilters + QStringList{QStringLiteral("pdf"), QStringLiteral("detail")}) {
+        for (const QString &name : printFilters + QStringList{QStringLiteral("detail")}) {
             if (parser.isSet(name))
-                return fail(QStringLiteral("A opção --%1 só vale com --print.").arg(name));
+                return fail(QStringLiteral("A opção --%1 só vale com --print ou --export.").arg(name));
         }
     }
+    if (parser.isSet(QStringLiteral("print")) && parser.isSet(QStringLiteral("export")))
+        return fail(QStringLiteral("Use --print ou --export, não os dois."));
+    for (const QString &name : {QStringLiteral("pdf"), QStringLiteral("xlsx"), QStringLiteral("csv")}) {
+        const QString job = name == QLatin1String("pdf") ? QStringLiteral("print") : QStringLiteral("export");
+        if (parser.isSet(name) && !parser.isSet(job))
+            return fail(QStringLiteral("A opção --%1 só vale com --%2.").arg(name, job));
+    }
+    if (parser.isSet(QStringLiteral("export")) && !parser.isSet(QStringLiteral("xlsx"))
+        && !parser.isSet(QStringLiteral("csv")))
+        return fail(QStringLiteral("Informe o arquivo com --xlsx ou --csv."));
 
     // The library follows the default locale; a machine set to C or POSIX gets the plants' own.
     if (parser.isSet(QStringLiteral("locale"))) {

@@ -6,6 +6,7 @@
 #include "DateEdit.h"
 #include "DisplayFormats.h"
 #include "Error.h"
+#include "GridExport.h"
 #include "Helpers.h"
 #include "LookupCombo.h"
 #include "OrderSearch.h"
@@ -373,6 +374,7 @@ QWidget *TF_ConsultaEntradaProducaoDesossa::buildOrderTab()
                       column(QStringLiteral("QUANTIDADE_EXPEDIDA"), QStringLiteral("Expedido"), 100, 2),
                       column(QStringLiteral("SALDO_EXPEDICAO"), QStringLiteral("Saldo"), 100, 2)});
     grid->setQuery(Q_ItensProduzidos);
+    grid->setExportName(QStringLiteral("Ordem"));
     layout->addWidget(grid, 1);
     cxGrid5DBBandedTableView1 = grid;
 
@@ -504,6 +506,13 @@ void TF_ConsultaEntradaProducaoDesossa::B_LocalizaClick(QObject *Sender)
         found = screenQuery->recordCount() > 0;
     }
     b_imprime->setEnabled(found);
+    if (page >= 0 && page <= 3) {
+        const QString tab = PrintRequest::tabs.at(page);
+        const QString day = QStringLiteral("dd-MM-yyyy");
+        dateGrids().at(page)->setExportName(tab.left(1).toUpper() + tab.mid(1) + QLatin1Char('_')
+                                            + start.toString(day) + QLatin1Char('_')
+                                            + end.toString(day));
+    }
     for (DataGrid *grid : dateGrids()) {
         const int data = grid->columnOf(QStringLiteral("DATA"));
         grid->setColumnVisible(data, false);
@@ -614,6 +623,7 @@ void TF_ConsultaEntradaProducaoDesossa::NumEdit1Exit(QObject *)
         return;
     }
     Label3->setText(BuscaValor(table, QStringLiteral("DESCRICAO"), key, QString(), number).toString());
+    cxGrid5DBBandedTableView1->setExportName(QStringLiteral("Ordem_") + QString::number(number, 'f', 0));
     v_numEdit_vl_antigo = number;
     B_LocalizaClick(this);
     LimpaClausulaIn(0);
@@ -769,13 +779,28 @@ void TF_ConsultaEntradaProducaoDesossa::applyPrintFilters(const PrintRequest &re
     pgCtrl->setCurrentIndex(request.tab);
 }
 
-void TF_ConsultaEntradaProducaoDesossa::PrintToPdf(const PrintRequest &request)
+void TF_ConsultaEntradaProducaoDesossa::searchForRequest(const PrintRequest &request)
 {
     FormShow(this);
     applyPrintFilters(request);
     B_LocalizaClick(this);
     if (!b_imprime->isEnabled())
         throw Error(QStringLiteral("Nenhum registro encontrado para os filtros informados: nada foi gravado."));
+}
+
+void TF_ConsultaEntradaProducaoDesossa::ExportToFile(const PrintRequest &request)
+{
+    searchForRequest(request);
+    const DataGrid &grid = *dateGrids().at(request.tab);
+    if (!request.csv.isEmpty())
+        GridExport::write(grid, request.csv, GridExport::Format::Csv);
+    else
+        GridExport::write(grid, request.xlsx, GridExport::Format::Xlsx);
+}
+
+void TF_ConsultaEntradaProducaoDesossa::PrintToPdf(const PrintRequest &request)
+{
+    searchForRequest(request);
     const PageModel pages = reportOfTab(request.tab)->layout();
     // Written whole or not at all: a file left half-written would pass for a report.
     QSaveFile file(request.pdf);

@@ -31,12 +31,17 @@ double serial(const QDateTime &moment)
     return double(epoch.daysTo(moment.date())) + moment.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
+// A sheet's name has at most 31 characters and none of []:*?/\; a longer one loses its last
+// parts ("Reprocesso_01-06-2025_30-06-2025" becomes "Reprocesso_01-06-2025").
 QString sheetName(const QString &name)
 {
+    constexpr int Longest = 31;
     QString clean;
     for (const QChar c : name)
         clean += QStringLiteral("[]:*?/\\").contains(c) ? QLatin1Char('_') : c;
-    clean = clean.left(31);
+    while (clean.size() > Longest && clean.lastIndexOf(QLatin1Char('_')) > 0)
+        clean.truncate(clean.lastIndexOf(QLatin1Char('_')));
+    clean.truncate(Longest);
     return clean.isEmpty() ? QStringLiteral("Planilha") : clean;
 }
 

@@ -101,9 +101,9 @@ void ExportTest::tabMatchesItsGrid()
 
     const QString today = QDate::currentDate().toString(u"dd-MM-yyyy"_qs);
     const QString tabName = PrintRequest::tabs.at(tab);
-    // The export's name, cut to the 31 characters a sheet's name may have.
-    QCOMPARE(sheet.value(u"title"_qs).toString(),
-             (tabName.left(1).toUpper() + tabName.mid(1) + u'_' + today + u'_' + today).left(31));
+    // The export's name, without the period's end where it is too long for a sheet's name.
+    const QString name = tabName.left(1).toUpper() + tabName.mid(1) + u'_' + today;
+    QCOMPARE(sheet.value(u"title"_qs).toString(), name.size() + 11 > 31 ? name : name + u'_' + today);
     const QList<int> shown = shownColumns(grid);
     QCOMPARE(sheet.value(u"maxColumn"_qs).toInt(), shown.size());
     const bool banded = !grid.titles()->bands().isEmpty();

@@ -22,6 +22,8 @@ private Q_SLOTS:
     void xlsxCells_data();
     void xlsxCells();
     void xlsxLayout();
+    void sheetName_data();
+    void sheetName();
     void csv_data();
     void csv();
     void failureKeepsOlderFile_data();
@@ -193,6 +195,31 @@ void tst_SheetExport::xlsxLayout()
         const double width = widths.value(QString(QChar(u'A' + c))).toDouble();
         QVERIFY2(qAbs(width * 7 - pixels[c]) <= 1, qPrintable(QString::number(width)));
     }
+}
+
+void tst_SheetExport::sheetName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("sheet");
+    QTest::newRow("fits") << "Producao_01-06-2025_30-06-2025" << "Producao_01-06-2025_30-06-2025";
+    QTest::newRow("too long: the period's end goes")
+        << "Reimpressao_01-06-2025_30-06-2025" << "Reimpressao_01-06-2025";
+    QTest::newRow("too long, in one piece") << QString(40, u'x') << QString(31, u'x');
+    QTest::newRow("signs a sheet's name can't hold") << "a[b]:c*d?e/f\\g" << "a_b__c_d_e_f_g";
+    QTest::newRow("none") << "" << "Planilha";
+}
+
+void tst_SheetExport::sheetName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, sheet);
+    SheetTable table;
+    table.name = name;
+    table.columns = {{QStringLiteral("Produto")}};
+    const QString path = m_dir.filePath(QStringLiteral("named.xlsx"));
+    QString error;
+    QVERIFY2(XlsxWriter::write(table, path, &error), qPrintable(error));
+    QCOMPARE(XlsxDump::read(path).value(u"title"_qs).toString(), sheet);
 }
 
 void tst_SheetExport::csv_data()

@@ -52,13 +52,21 @@ QString defaultLibrary()
 const QStringList printFilters{QStringLiteral("from"), QStringLiteral("to"), QStringLiteral("format"),
                                QStringLiteral("line"), QStringLiteral("family"), QStringLiteral("site")};
 
+// The library's request: a tab's report or the yield's to --pdf, or with --export the tab's grid
+// to --xlsx or --csv.
 QByteArray printRequest(const QCommandLineParser &parser)
 {
-    QStringList lines{QStringLiteral("pdf=") + parser.value(QStringLiteral("pdf"))};
-    if (parser.isSet(QStringLiteral("print")))
-        lines << QStringLiteral("tab=") + parser.value(QStringLiteral("print"));
+    const bool exporting = parser.isSet(QStringLiteral("export"));
+    QStringList lines;
+    if (exporting || parser.isSet(QStringLiteral("print")))
+        lines << QStringLiteral("tab=") + parser.value(exporting ? QStringLiteral("export")
+                                                                 : QStringLiteral("print"));
     if (parser.isSet(QStringLiteral("yield")))
         lines << QStringLiteral("yield=1");
+    for (const QString &file : {QStringLiteral("pdf"), QStringLiteral("xlsx"), QStringLiteral("csv")}) {
+        if (parser.isSet(file) || (file == QLatin1String("pdf") && !exporting))
+            lines << file + QLatin1Char('=') + parser.value(file);
+    }
     for (const QString &name : printFilters + QStringList{QStringLiteral("company")}) {
         if (parser.isSet(name))
             lines << name + QLatin1Char('=') + parser.value(name);
@@ -74,8 +82,11 @@ int main(int argc, char *argv[])
 {
     bool windowless = false;
     for (int i = 1; i < argc; ++i) {
-        printing = printing || qstrcmp(argv[i], "--print") == 0 || qstrncmp(argv[i], "--print=", 8) == 0
-            || qstrcmp(argv[i], "--yield") == 0;
+        for (const char *job : {"--print", "--export", "--yield"}) {
+            const size_t length = qstrlen(job);
+            printing = printing || qstrcmp(argv[i], job) == 0
+                || (qstrncmp(argv[i], job, length) == 0 && argv[i][length] == '=');
+        }
         for (const char *option : {"--version", "-v", "--help", "-h", "--help-all", "--drivers"})
             windowless = windowless || qstrcmp(argv[i], option) == 0;
     }
@@ -128,14 +139,33 @@ int main(int argc, char *argv[])
         {QStringLiteral("family"), QStringLiteral("product family, 0 for all (the default)"), QStringLiteral("code")},
         {QStringLiteral("site"), QStringLiteral("production site, 0 for all (the default)"), QStringLiteral("code")},
         {QStringLiteral("detail"), QStringLiteral("entrada in format A: weighing by weighing (Detalhar Peso à Peso)")},
+        {QStringLiteral("export"),
+         QStringLiteral("write a tab's grid to --xlsx or --csv and exit, showing no window; tabs and "
+                        "filters as --print"),
+         QStringLiteral("tab")},
+        {QStringLiteral("xlsx"), QStringLiteral("the XLSX workbook --export writes"), QStringLiteral("file")},
+        {QStringLiteral("csv"), QStringLiteral("the CSV file --export writes"), QStringLiteral("file")},
     });
     parser.process(app);
     if (!printing) {
-        for (const QString &name : printFilters + QStringList{QStringLiteral("pdf"), QStringLiteral("detail")}) {
+        for (const QString &name : printFilters + QStringList{QStringLiteral("detail")}) {
             if (parser.isSet(name))
-                return fail(QStringLiteral("A opção --%1 só vale com --print ou --yield.").arg(name));
+                return fail(QStringLiteral("A opção --%1 só vale com --print, --export ou --yield.")
+                                .arg(name));
         }
     }
+    if (parser.isSet(QStringLiteral("print")) && parser.isSet(QStringLiteral("export")))
+        return fail(QStringLiteral("Use --print ou --export, não os dois."));
+    if (parser.isSet(QStringLiteral("pdf")) && !parser.isSet(QStringLiteral("print"))
+        && !parser.isSet(QStringLiteral("yield")))
+        return fail(QStringLiteral("A opção --pdf só vale com --print ou --yield."));
+    for (const QString &name : {QStringLiteral("xlsx"), QStringLiteral("csv")}) {
+        if (parser.isSet(name) && !parser.isSet(QStringLiteral("export")))
+            return fail(QStringLiteral("A opção --%1 só vale com --export.").arg(name));
+    }
+    if (parser.isSet(QStringLiteral("export")) && !parser.isSet(QStringLiteral("xlsx"))
+        && !parser.isSet(QStringLiteral("csv")))
+        return fail(QStringLiteral("Informe o arquivo com --xlsx ou --csv."));
 
     // The library follows the default locale; a machine set to C or POSIX gets the plants' own.
     if (parser.isSet(QStringLiteral("locale"))) {

@@ -9,6 +9,7 @@ packages=(
     libgl-dev
     fonts-liberation poppler-utils
     dpkg-dev file
+    libxlsxwriter-dev python3-openpyxl
     xvfb xauth
 )
 (($#)) && packages=("$@")

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 namespace {
 
 [[noreturn]] void refuse(const QString &message)
@@ -38,20 +40,29 @@ PrintRequest PrintRequest::parse(const QString &text)
 {
     PrintRequest request;
     bool tabGiven = false;
-    for (const QString &entry : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+    const QStringList entries = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const bool exporting = std::any_of(entries.cbegin(), entries.cend(), [](const QString &entry) {
+        return entry.startsWith(QLatin1String("xlsx=")) || entry.startsWith(QLatin1String("csv="));
+    });
+    const QString command = exporting ? QStringLiteral("--export") : QStringLiteral("--print");
+    for (const QString &entry : entries) {
         const qsizetype equals = entry.indexOf(QLatin1Char('='));
         const QString name = entry.left(equals);
         const QString value = equals < 0 ? QString() : entry.mid(equals + 1);
         if (name == QLatin1String("tab")) {
             request.tab = int(tabs.indexOf(value));
             if (request.tab < 0)
-                refuse(QStringLiteral("Aba inválida em --print: \"%1\" (use %2).")
-                           .arg(value, tabs.join(QStringLiteral(", "))));
+                refuse(QStringLiteral("Aba inválida em %1: \"%2\" (use %3).")
+                           .arg(command, value, tabs.join(QStringLiteral(", "))));
             tabGiven = true;
         } else if (name == QLatin1String("yield")) {
             request.yield = true;
         } else if (name == QLatin1String("pdf")) {
             request.pdf = value;
+        } else if (name == QLatin1String("xlsx")) {
+            request.xlsx = value;
+        } else if (name == QLatin1String("csv")) {
+            request.csv = value;
         } else if (name == QLatin1String("from")) {
             request.from = date(name, value);
         } else if (name == QLatin1String("to")) {
@@ -74,13 +85,20 @@ PrintRequest PrintRequest::parse(const QString &text)
             refuse(QStringLiteral("Opção de impressão desconhecida: \"%1\".").arg(name));
         }
     }
+    if (exporting && request.yield)
+        refuse(QStringLiteral("O rendimento só se grava em PDF: use --yield com --pdf."));
     if (tabGiven && request.yield)
-        refuse(QStringLiteral("Use --print ou --yield, não os dois."));
+        refuse(QStringLiteral("Use %1 ou --yield, não os dois.").arg(command));
     if (!tabGiven && !request.yield)
-        refuse(QStringLiteral("Informe a aba a imprimir com --print (%1).")
-                   .arg(tabs.join(QStringLiteral(", "))));
-    if (request.pdf.isEmpty())
+        refuse(QStringLiteral("Informe a aba a %1 com %2 (%3).")
+                   .arg(exporting ? QStringLiteral("exportar") : QStringLiteral("imprimir"), command,
+                        tabs.join(QStringLiteral(", "))));
+    if (int(!request.pdf.isEmpty()) + int(!request.xlsx.isEmpty()) + int(!request.csv.isEmpty()) > 1)
+        refuse(QStringLiteral("Informe um só arquivo: --pdf, --xlsx ou --csv."));
+    if (!exporting && request.pdf.isEmpty())
         refuse(QStringLiteral("Informe o arquivo PDF com --pdf."));
+    if (exporting && !request.isExport())
+        refuse(QStringLiteral("Informe o arquivo com --xlsx ou --csv."));
     if (request.detail && (request.yield || request.tab != 0 || request.format != QLatin1String("A")))
         refuse(QStringLiteral("--detail só vale para a aba entrada no formato A (--format A)."));
     return request;

@@ -5,21 +5,26 @@
 
 #include <optional>
 
-// A report asked for from the command line: the tab's or the yield's, the screen's filters and
-// the PDF file. What is not given keeps the screen's default.
+// A report or a grid's export asked for from the command line: the tab's report or the yield's,
+// or the tab's grid, the screen's filters and the one file to write, a PDF report or the grid as
+// XLSX or CSV. What is not given keeps the screen's default.
 class PrintRequest final
 {
 public:
     static const QStringList tabs;
 
-    // "name=value" lines, names as the host's options: tab or yield, pdf, from, to, format,
-    // company, line, family, site, detail. Throws Error with a one-line message on a bad value.
+    // "name=value" lines, names as the host's options: tab or yield, pdf, xlsx, csv, from, to,
+    // format, company, line, family, site, detail. Throws Error with a one-line message on a bad value.
     static PrintRequest parse(const QString &text);
+
+    bool isExport() const { return !xlsx.isEmpty() || !csv.isEmpty(); }
 
     int tab = 0;
     // The yield window's report instead of a tab's.
     bool yield = false;
     QString pdf;
+    QString xlsx;
+    QString csv;
     std::optional<QDate> from;
     std::optional<QDate> to;
     // "A" or "S".

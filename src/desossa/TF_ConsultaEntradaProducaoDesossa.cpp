@@ -6,6 +6,7 @@
 #include "DateEdit.h"
 #include "DisplayFormats.h"
 #include "Error.h"
+#include "GridExport.h"
 #include "Helpers.h"
 #include "LookupCombo.h"
 #include "OrderSearch.h"
@@ -21,9 +22,9 @@
 #include "ReportReprocessoTemplate.h"
 #include "Statements.h"
 #include "TF_Preview.h"
-#include "TF_RendimentoDesossa.h"
 #include "TF_PesquisaGlobal5.h"
 #include "TF_PesquisaGlobal5Report.h"
+#include "TF_RendimentoDesossa.h"
 #include "TNumEdit.h"
 
 #include <QCheckBox>
@@ -380,6 +381,7 @@ QWidget *TF_ConsultaEntradaProducaoDesossa::buildOrderTab()
                       column(QStringLiteral("QUANTIDADE_EXPEDIDA"), QStringLiteral("Expedido"), 100, 2),
                       column(QStringLiteral("SALDO_EXPEDICAO"), QStringLiteral("Saldo"), 100, 2)});
     grid->setQuery(Q_ItensProduzidos);
+    grid->setExportName(QStringLiteral("Ordem"));
     layout->addWidget(grid, 1);
     cxGrid5DBBandedTableView1 = grid;
 
@@ -512,6 +514,13 @@ void TF_ConsultaEntradaProducaoDesossa::B_LocalizaClick(QObject *Sender)
         found = screenQuery->recordCount() > 0;
     }
     b_imprime->setEnabled(found);
+    if (page >= 0 && page <= 3) {
+        const QString tab = PrintRequest::tabs.at(page);
+        const QString day = QStringLiteral("dd-MM-yyyy");
+        dateGrids().at(page)->setExportName(tab.left(1).toUpper() + tab.mid(1) + QLatin1Char('_')
+                                            + start.toString(day) + QLatin1Char('_')
+                                            + end.toString(day));
+    }
     for (DataGrid *grid : dateGrids()) {
         const int data = grid->columnOf(QStringLiteral("DATA"));
         grid->setColumnVisible(data, false);
@@ -622,6 +631,7 @@ void TF_ConsultaEntradaProducaoDesossa::NumEdit1Exit(QObject *)
         return;
     }
     Label3->setText(BuscaValor(table, QStringLiteral("DESCRICAO"), key, QString(), number).toString());
+    cxGrid5DBBandedTableView1->setExportName(QStringLiteral("Ordem_") + QString::number(number, 'f', 0));
     v_numEdit_vl_antigo = number;
     B_LocalizaClick(this);
     LimpaClausulaIn(0);
@@ -810,19 +820,37 @@ void TF_ConsultaEntradaProducaoDesossa::applyPrintFilters(const PrintRequest &re
     pgCtrl->setCurrentIndex(request.tab);
 }
 
-void TF_ConsultaEntradaProducaoDesossa::PrintToPdf(const PrintRequest &request)
+void TF_ConsultaEntradaProducaoDesossa::searchForRequest(const PrintRequest &request)
 {
     FormShow(this);
     applyPrintFilters(request);
+    B_LocalizaClick(this);
+    if (!b_imprime->isEnabled())
+        throw Error(QStringLiteral("Nenhum registro encontrado para os filtros informados: nada foi gravado."));
+}
+
+void TF_ConsultaEntradaProducaoDesossa::ExportToFile(const PrintRequest &request)
+{
+    searchForRequest(request);
+    const DataGrid &grid = *dateGrids().at(request.tab);
+    if (!request.csv.isEmpty())
+        GridExport::write(grid, request.csv, GridExport::Format::Csv);
+    else
+        GridExport::write(grid, request.xlsx, GridExport::Format::Xlsx);
+}
+
+void TF_ConsultaEntradaProducaoDesossa::PrintToPdf(const PrintRequest &request)
+{
     if (request.yield) {
+        // The yield window runs its own statements over the screen's filters.
+        FormShow(this);
+        applyPrintFilters(request);
         const std::unique_ptr<TF_RendimentoDesossa> window = yieldWindow();
         if (!window->b_imprime->isEnabled())
             throw Error(QStringLiteral("Nenhum registro encontrado para os filtros informados: nada foi gravado."));
         window->PrintToPdf(request.pdf);
         return;
     }
-    B_LocalizaClick(this);
-    if (!b_imprime->isEnabled())
-        throw Error(QStringLiteral("Nenhum registro encontrado para os filtros informados: nada foi gravado."));
+    searchForRequest(request);
     ReportPrinting::writePdf(*reportOfTab(request.tab), request.pdf);
 }

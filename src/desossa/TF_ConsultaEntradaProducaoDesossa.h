@@ -111,6 +111,8 @@ public:
     // Without showing the screen: the filters set as a user would, the search, and the tab's
     // report written to the request's PDF file. Throws Error with a one-line message.
     void PrintToPdf(const PrintRequest &request);
+    // The same for the tab's grid, written to the request's XLSX or CSV file as it shows.
+    void ExportToFile(const PrintRequest &request);
 
     // The yield window over the screen's company, line, site and period, filled, not shown.
     std::unique_ptr<TF_RendimentoDesossa> yieldWindow();
@@ -127,6 +129,8 @@ private:
                           const QString &familyLabel, const QString &dateGroup);
     void showSiteHeader(Report &report, const QString &header, const Query &query);
     void applyPrintFilters(const PrintRequest &request);
+    // The filters set and the search run as a user would; refuses a search that finds nothing.
+    void searchForRequest(const PrintRequest &request);
     // The chosen company's lines, the choice back to every line.
     void reloadLines();
     void runSearch();

@@ -89,6 +89,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
                       column(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 64)});
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->setQuery(Q_Inconsistencia);
+    grid->setExportName(QStringLiteral("Inconsistencias"));
     grid->setFooterSums({FooterSummary(grid->columnOf(QStringLiteral("CODIGO_EMPRESA")),
                                        QStringLiteral("Total:,0"), FooterSummary::Kind::Count)});
     static_cast<QVBoxLayout *>(layout())->addWidget(grid, 1);

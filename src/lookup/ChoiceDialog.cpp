@@ -51,6 +51,10 @@ ChoiceDialog::ChoiceDialog(const QString &gridName, const QString &searchCaption
                    {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
     Cancela1 = menuItem(PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
                         {QKeySequence(Qt::Key_Escape)});
+    // The grid's own menu gives way to this one, so its export is offered here.
+    PopupMenu1->addSeparator();
+    PopupMenu1->addAction(m_grid->exportAction());
+    m_grid->setExportName(QStringLiteral("Pesquisa"));
     popUp(m_grid, PopupMenu1);
     new PopupEscape(this);
     if (keys == MenuKeys::Dialog) {

@@ -43,9 +43,9 @@ Q_DECL_EXPORT void Ex_F_ConsultaEntradaProducaoDesossa(int32_t, uint8_t modal)
     Library::openScreen(modal != 0, [] { return QDateTime::currentDateTime(); });
 }
 
-// Prints one tab's report, or the yield's, to a PDF file without showing the screen, for the
-// host's command line. `request` holds UTF-8 "name=value" lines; a failure returns 1 with a
-// one-line UTF-8 message in `message`.
+// Prints one tab's report, or the yield's, to a PDF file, or exports a tab's grid to an
+// XLSX or CSV file, without showing the screen, for the host's command line. `request` holds
+// UTF-8 "name=value" lines; a failure returns 1 with a one-line UTF-8 message in `message`.
 Q_DECL_EXPORT int32_t Ex_ImprimeConsultaEntradaProducaoDesossa(const char *request, char *message,
                                                                int32_t messageSize)
 {

@@ -115,7 +115,10 @@ QString Library::printReport(const QString &request)
     try {
         const PrintRequest parsed = PrintRequest::parse(request);
         TF_ConsultaEntradaProducaoDesossa screen;
-        screen.PrintToPdf(parsed);
+        if (parsed.isExport())
+            screen.ExportToFile(parsed);
+        else
+            screen.PrintToPdf(parsed);
         return {};
     } catch (const std::exception &error) {
         return QString::fromUtf8(error.what());

@@ -15,8 +15,9 @@ public:
     static void dbSync(const QSqlDatabase *handle);
     // `localNow` reads the computer's clock; tests give their own.
     static void openScreen(bool modal, const std::function<QDateTime()> &localNow);
-    // A tab's report, or the yield's, written to a PDF file without showing the screen;
-    // `request` as the print request reads it. The message of what failed, or nothing.
+    // A tab's report, or the yield's, written to a PDF file, or a tab's grid to a spreadsheet
+    // file, without showing the screen; `request` as the print request reads it. The message
+    // of what failed, or nothing.
     static QString printReport(const QString &request);
     static void exit();
 };

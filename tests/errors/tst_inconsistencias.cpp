@@ -4,14 +4,17 @@
 #include "Application.h"
 #include "DataGrid.h"
 #include "Database.h"
+#include "GridExport.h"
 #include "Query.h"
 #include "Report.h"
 #include "TF_Erro.h"
 #include "TF_ProcessarContabilizacaoInconsistencia.h"
 #include "TF_Single_Form5.h"
 #include "TestPlant.h"
+#include "XlsxDump.h"
 
 #include <QDir>
+#include <QJsonObject>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -340,6 +343,16 @@ void InconsistenciasTest::listShowsTheRecordedRows()
                  QStringLiteral("LOTE 8"));
         QCOMPARE(grid->cellIndex(2, descricao).data().toString(), QStringLiteral("Sem centro de custo"));
         QCOMPARE(m_list->sPeriodoContabil, QStringLiteral("14/12/2026 a 14/12/2026"));
+
+        // Exported, the footer's count counts the rows the spreadsheet shows.
+        QCOMPARE(grid->exportName(), QStringLiteral("Inconsistencias"));
+        const QString sheet = m_home.filePath(QStringLiteral("lista.xlsx"));
+        GridExport::write(*grid, sheet, GridExport::Format::Xlsx);
+        const QJsonObject footer =
+            XlsxDump::read(sheet).value(QStringLiteral("cells")).toObject().value(QStringLiteral("A5")).toObject();
+        QCOMPARE(footer.value(QStringLiteral("formula")).toString(), QStringLiteral("=SUBTOTAL(3,A2:A4)"));
+        QCOMPARE(footer.value(QStringLiteral("value")).toInt(), 3);
+        QCOMPARE(footer.value(QStringLiteral("format")).toString(), QStringLiteral("\"Total:\"#,##0"));
 
         const QString path = m_home.filePath(QStringLiteral("lista.pdf"));
         QVERIFY(m_list->Relatorio->writePdf(path));

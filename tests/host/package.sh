@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the Debian package from a finished build, unpacks it into a scratch root and runs the
-# installed host there on a fresh demo database: its version, a report printed to PDF, and
-# its screen, which must still be up after a while.
+# installed host there on a fresh demo database: its version, a report printed to PDF, a grid
+# exported to XLSX, and its screen, which must still be up after a while.
 set -euo pipefail
 build=$1
 scratch=$(mktemp -d)
@@ -11,7 +11,7 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" >"$scratc
     { cat "$scratch/cpack.log"; echo "cpack failed"; exit 1; }
 deb=$(ls "$scratch"/package/desossa_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6sql6 libsqlite3-0 qt6-qpa-plugins fonts-liberation; do
+for needed in libqt6widgets6 libqt6sql6 libsqlite3-0 libxlsxwriter qt6-qpa-plugins fonts-liberation; do
     [[ $depends == *"$needed"* ]] || { echo "the package does not depend on $needed: $depends"; exit 1; }
 done
 # The yield window draws its chart with Qt Charts.
@@ -34,6 +34,9 @@ version=$("$host" --version)
 "$host" --yield --from 01/01/2000 --to 31/12/2099 --pdf "$scratch/rendimento.pdf"
 [ "$(head -c 5 "$scratch/rendimento.pdf")" = "%PDF-" ] || { echo "no yield PDF written"; exit 1; }
 
+"$host" --export producao --format A --xlsx "$scratch/producao.xlsx"
+[ "$(head -c 2 "$scratch/producao.xlsx")" = "PK" ] || { echo "no workbook written"; exit 1; }
+
 # The screen is modal: a host that is still running after some seconds is showing it.
 status=0
 timeout 8 "$host" >"$scratch/host.log" 2>&1 || status=$?
@@ -42,4 +45,4 @@ if [ "$status" -ne 124 ]; then
     echo "the installed host ended ($status) instead of showing its screen"
     exit 1
 fi
-echo "package $(basename "$deb"): installed host printed a report and the yield and showed its screen"
+echo "package $(basename "$deb"): installed host printed a report and the yield, exported a grid and showed its screen"

@@ -13,6 +13,8 @@ private Q_SLOTS:
     void failures();
     void printing_data();
     void printing();
+    void exporting_data();
+    void exporting();
     void printFollowsTheLocale_data();
     void printFollowsTheLocale();
     void versionAndDrivers();
@@ -97,6 +99,51 @@ void HostTest::printing()
         QVERIFY2(errors.contains(message), qPrintable(errors));
         QCOMPARE(errors.trimmed().count(QLatin1Char('\n')), 0);
         QVERIFY(!file.exists());
+    }
+}
+
+void HostTest::exporting_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // FILE stands for the file written
+    QTest::addColumn<QString>("message");       // none: the file is written
+    QTest::newRow("production, analytic, workbook")
+        << QStringList{"--export", "producao", "--format", "A", "--xlsx", "FILE"} << "";
+    QTest::newRow("entry, CSV") << QStringList{"--export", "entrada", "--csv", "FILE"} << "";
+    QTest::newRow("workbook without --export") << QStringList{"--xlsx", "FILE"}
+                                               << "A opção --xlsx só vale com --export.";
+    QTest::newRow("PDF with --export") << QStringList{"--export", "entrada", "--pdf", "FILE"}
+                                       << "A opção --pdf só vale com --print ou --yield.";
+    QTest::newRow("both jobs") << QStringList{"--export", "entrada", "--print", "entrada", "--xlsx", "FILE"}
+                               << "Use --print ou --export, não os dois.";
+    QTest::newRow("no file") << QStringList{"--export", "entrada"} << "Informe o arquivo com --xlsx ou --csv.";
+    QTest::newRow("bad tab") << QStringList{"--export", "ordens", "--csv", "FILE"} << "Aba inválida em --export";
+    QTest::newRow("folder missing") << QStringList{"--export", "entrada", "--xlsx", "FILE/x.xlsx"}
+                                    << "Não foi possível gravar o arquivo";
+}
+
+void HostTest::exporting()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+    QTemporaryDir home;
+    const QString file = home.filePath(QStringLiteral("grid"));
+    arguments.replaceInStrings(QStringLiteral("FILE"), file);
+    QProcess host;
+    host.setProcessEnvironment(environment(home));
+    host.start(QStringLiteral(DESOSSA_HOST), arguments);
+    QVERIFY(host.waitForFinished(120000));
+    const QString errors = QString::fromUtf8(host.readAllStandardError());
+    QFile written(file);
+    if (message.isEmpty()) {
+        QVERIFY2(host.exitCode() == 0, qPrintable(errors));
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        // A workbook is a zip archive; a CSV file starts with its byte-order mark.
+        QVERIFY(written.read(3) == (arguments.contains(QStringLiteral("--csv")) ? "\xEF\xBB\xBF" : "PK\x03"));
+    } else {
+        QCOMPARE(host.exitCode(), 1);
+        QVERIFY2(errors.contains(message), qPrintable(errors));
+        QCOMPARE(errors.trimmed().count(QLatin1Char('\n')), 0);
+        QVERIFY(!written.exists());
     }
 }
 

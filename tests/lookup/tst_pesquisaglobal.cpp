@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QToolButton>
@@ -37,6 +38,7 @@ private Q_SLOTS:
     void rejectedOrderingRestoresTheRows();
     void keysOfThePanelAndTheGrid();
     void cancelKeepsTheLastResults();
+    void gridMenuOffersTheExport();
 
 private:
     QList<int> codes() const;
@@ -280,6 +282,16 @@ void PesquisaGlobalTest::cancelKeepsTheLastResults()
     QCOMPARE(m_dialog->Results, (QVariantList{30.0, QStringLiteral("Miúdos")}));
     QCOMPARE(m_dialog->GetResults(1), QVariant(30.0));
     QCOMPARE(m_dialog->GetResults(2), QVariant(QStringLiteral("Miúdos")));
+}
+
+// The grid's own menu gives way to the dialog's, which offers the export in its place.
+void PesquisaGlobalTest::gridMenuOffersTheExport()
+{
+    DataGrid *grid = m_dialog->DBGrid1;
+    QCOMPARE(grid->contextMenuPolicy(), Qt::CustomContextMenu);
+    QVERIFY(m_dialog->PopupMenu1->actions().contains(grid->exportAction()));
+    QCOMPARE(grid->exportAction()->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    QCOMPARE(grid->exportName(), QStringLiteral("Pesquisa"));
 }
 
 QTEST_MAIN(PesquisaGlobalTest)

@@ -20,7 +20,6 @@ public:
     // is, with the locale's decimal point and no thousands separators.
     QString format(double value, const QLocale &locale) const;
 
-private:
     struct Section
     {
         QString prefix;
@@ -30,7 +29,12 @@ private:
         int minimumDecimals = 0;
         int maximumDecimals = 0;
     };
+    // The sections written in the pattern; one left empty ("#,0;;0") is not given, and
+    // format() then falls back to the first.
+    const QList<Section> &sections() const { return m_sections; }
+    bool isSectionGiven(int index) const { return m_sectionGiven.value(index); }
 
+private:
     static Section parse(const QString &text);
     static QString formatSection(const Section &section, double magnitude,
                                  const QLocale &locale);

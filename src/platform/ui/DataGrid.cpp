@@ -4,13 +4,17 @@
 #include "BandedHeaderView.h"
 #include "ColumnFit.h"
 #include "GridDelegate.h"
+#include "GridExport.h"
 #include "GridFooter.h"
 #include "GridModel.h"
 #include "GroupedRowsModel.h"
 #include "Query.h"
 #include "RowIndicator.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QScrollBar>
 #include <QSet>
 
@@ -22,6 +26,7 @@ DataGrid::DataGrid(QWidget *parent)
     , m_indicator(new RowIndicator(this))
     , m_delegate(new GridDelegate(this))
     , m_footer(new GridFooter(m_titles, this))
+    , m_exportAction(new QAction(QStringLiteral("Exportar para planilha…"), this))
 {
     // Forms leave the Enter key to widgets that carry this property.
     setProperty("keepsEnter", true);
@@ -39,6 +44,12 @@ DataGrid::DataGrid(QWidget *parent)
     m_titles->setMinimumSectionSize(8);
     m_footer->hide();
     setGridStyle(GridStyle::standard());
+    m_exportAction->setObjectName(QStringLiteral("ExportarPlanilha"));
+    m_exportAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    m_exportAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    addAction(m_exportAction);
+    connect(m_exportAction, &QAction::triggered, this,
+            Application::instance().guard(this, [this] { GridExport::ask(*this); }));
 
     connect(m_titles, &QHeaderView::sectionClicked, this, &DataGrid::titleClicked);
     connect(m_titles, &QHeaderView::sectionResized, this, &DataGrid::columnResized);
@@ -294,6 +305,13 @@ void DataGrid::moveToNextColumn()
         return;
     }
     setCurrentIndex(m_lines->index(line, visible.at(at + 1)));
+}
+
+void DataGrid::contextMenuEvent(QContextMenuEvent *event)
+{
+    QMenu menu(this);
+    menu.addAction(m_exportAction);
+    menu.exec(event->globalPos());
 }
 
 void DataGrid::keyPressEvent(QKeyEvent *event)

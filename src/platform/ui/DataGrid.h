@@ -47,6 +47,7 @@ public:
 
     // The footer shows while there is at least one sum.
     void setFooterSums(const QList<FooterSummary> &sums);
+    const QList<FooterSummary> &footerSums() const { return m_sums; }
     QString footerText(int column) const;
     GridFooter *footer() const { return m_footer; }
 
@@ -83,12 +84,20 @@ public:
     // One cell to the right; from the last column, the first column of the next line.
     void moveToNextColumn();
 
+    // "Exportar para planilha…": in the grid's context menu and on Ctrl+E. Forms that give
+    // the grid a menu of their own add it there.
+    QAction *exportAction() const { return m_exportAction; }
+    // The file name the export suggests, without its extension.
+    QString exportName() const { return m_exportName; }
+    void setExportName(const QString &name) { m_exportName = name; }
+
 Q_SIGNALS:
     void titleClicked(int column);
     void focusedRowChanged(int row);
     void rowDoubleClicked(int row);
 
 protected:
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void updateGeometries() override;
@@ -113,6 +122,8 @@ private:
     RowIndicator *m_indicator;
     GridDelegate *m_delegate;
     GridFooter *m_footer;
+    QAction *m_exportAction;
+    QString m_exportName;
     GridStyle m_style;
     QList<FooterSummary> m_sums;
     bool m_autoFit = false;

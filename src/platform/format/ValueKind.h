@@ -2,7 +2,7 @@
 
 class QVariant;
 
-// What a cell's value is, as the grid's alignment, sums and grouping need to know it.
+// What a value is, as the grids' alignment, sums and grouping and the exports need to know it.
 class ValueKind final
 {
 public:

@@ -1,0 +1,315 @@
+#include "XlsxWriter.h"
+
+#include "SheetNumberFormat.h"
+#include "SheetTable.h"
+#include "ValueKind.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <xlsxwriter.h>
+
+namespace {
+
+constexpr int MaximumText = 32767;
+
+QString columnName(int column)
+{
+    QString name;
+    for (int n = column + 1; n > 0; n = (n - 1) / 26)
+        name.prepend(QChar(u'A' + (n - 1) % 26));
+    return name;
+}
+
+double serial(const QDateTime &moment)
+{
+    static const QDate epoch(1899, 12, 30);
+    return double(epoch.daysTo(moment.date())) + moment.time().msecsSinceStartOfDay() / 86400000.0;
+}
+
+// A sheet's name has at most 31 characters and none of []:*?/\; a longer one loses its last
+// parts ("Reprocesso_01-06-2025_30-06-2025" becomes "Reprocesso_01-06-2025").
+QString sheetName(const QString &name)
+{
+    constexpr int Longest = 31;
+    QString clean;
+    for (const QChar c : name)
+        clean += QStringLiteral("[]:*?/\\").contains(c) ? QLatin1Char('_') : c;
+    while (clean.size() > Longest && clean.lastIndexOf(QLatin1Char('_')) > 0)
+        clean.truncate(clean.lastIndexOf(QLatin1Char('_')));
+    clean.truncate(Longest);
+    return clean.isEmpty() ? QStringLiteral("Planilha") : clean;
+}
+
+class Book
+{
+public:
+    Book(const SheetTable &table, const QString &path)
+        : m_table(table)
+    {
+        const QByteArray temporary = QDir::tempPath().toLocal8Bit();
+        lxw_workbook_options options{};
+        options.tmpdir = const_cast<char *>(temporary.constData());
+        m_book = workbook_new_opt(QFile::encodeName(path).constData(), &options);
+        if (m_book)
+            m_sheet = workbook_add_worksheet(m_book, sheetName(table.name).toUtf8().constData());
+    }
+    ~Book()
+    {
+        if (m_book)
+            workbook_close(m_book);
+    }
+
+    // The status of the last step that failed, LXW_NO_ERROR when none did.
+    lxw_error write()
+    {
+        if (!m_sheet)
+            return LXW_ERROR_MEMORY_MALLOC_FAILED;
+        m_groupCaption = workbook_add_format(m_book);
+        format_set_bold(m_groupCaption);
+        writeTitles();
+        writeRows();
+        const lxw_error status = workbook_close(m_book);
+        m_book = nullptr;
+        return m_status != LXW_NO_ERROR ? m_status : status;
+    }
+
+private:
+    void check(lxw_error status)
+    {
+        if (status != LXW_NO_ERROR && m_status == LXW_NO_ERROR)
+            m_status = status;
+    }
+
+    lxw_format *format(const QString &code, bool bold)
+    {
+        const QString key = code + QLatin1Char(bold ? 'b' : 'n');
+        auto it = m_formats.find(key);
+        if (it == m_formats.end()) {
+            lxw_format *made = nullptr;
+            if (!code.isEmpty() || bold) {
+                made = workbook_add_format(m_book);
+                if (!code.isEmpty())
+                    format_set_num_format(made, code.toUtf8().constData());
+                if (bold)
+                    format_set_bold(made);
+            }
+            it = m_formats.insert(key, made);
+        }
+        return *it;
+    }
+
+    lxw_format *titleFormat(Qt::Alignment alignment)
+    {
+        const int key = int(alignment & Qt::AlignHorizontal_Mask);
+        auto it = m_titles.find(key);
+        if (it == m_titles.end()) {
+            lxw_format *made = workbook_add_format(m_book);
+            format_set_bold(made);
+            format_set_border(made, LXW_BORDER_THIN);
+            format_set_bg_color(made, 0xE8E8E8);
+            if (alignment & Qt::AlignHCenter)
+                format_set_align(made, LXW_ALIGN_CENTER);
+            else if (alignment & Qt::AlignRight)
+                format_set_align(made, LXW_ALIGN_RIGHT);
+            it = m_titles.insert(key, made);
+        }
+        return *it;
+    }
+
+    void text(lxw_row_t row, lxw_col_t column, const QString &value, lxw_format *format)
+    {
+        if (!value.isEmpty())
+            check(worksheet_write_string(m_sheet, row, column,
+                                         value.left(MaximumText).toUtf8().constData(), format));
+    }
+
+    void writeTitles()
+    {
+        const QList<SheetTable::Column> &columns = m_table.columns;
+        for (int c = 0; c < columns.size(); ++c)
+            check(worksheet_set_column_pixels(m_sheet, lxw_col_t(c), lxw_col_t(c),
+                                              uint32_t(columns.at(c).width), nullptr));
+        if (!m_table.bands.isEmpty()) {
+            lxw_format *band = titleFormat(Qt::AlignHCenter);
+            for (const SheetTable::Band &b : m_table.bands) {
+                const QByteArray caption = b.caption.toUtf8();
+                if (b.columnCount > 1)
+                    check(worksheet_merge_range(m_sheet, 0, lxw_col_t(b.firstColumn), 0,
+                                                lxw_col_t(b.firstColumn + b.columnCount - 1),
+                                                caption.constData(), band));
+                else
+                    check(worksheet_write_string(m_sheet, 0, lxw_col_t(b.firstColumn),
+                                                 caption.constData(), band));
+            }
+            m_row = 1;
+        }
+        for (int c = 0; c < columns.size(); ++c) {
+            const SheetTable::Column &column = columns.at(c);
+            check(worksheet_write_string(m_sheet, m_row, lxw_col_t(c),
+                                         column.caption.toUtf8().constData(),
+                                         titleFormat(column.captionAlignment)));
+        }
+        ++m_row;
+        worksheet_freeze_panes(m_sheet, m_row, 0);
+    }
+
+    void writeRows()
+    {
+        const lxw_row_t first = m_row;
+        const QList<SheetTable::Row> &rows = m_table.rows;
+        bool grouped = false;
+        // The summaries of a group row cover the detail rows up to the next group or footer.
+        const auto endOfGroup = [&rows](qsizetype at) {
+            qsizetype end = at + 1;
+            while (end < rows.size() && rows.at(end).type == SheetTable::Row::Type::Detail)
+                ++end;
+            return end;
+        };
+        for (qsizetype i = 0; i < rows.size(); ++i, ++m_row) {
+            const SheetTable::Row &row = rows.at(i);
+            switch (row.type) {
+            case SheetTable::Row::Type::Detail:
+                writeDetail(row, grouped);
+                break;
+            case SheetTable::Row::Type::Group: {
+                grouped = true;
+                lxw_row_col_options options{};
+                options.collapsed = row.collapsed;
+                check(worksheet_set_row_opt(m_sheet, m_row, LXW_DEF_ROW_HEIGHT, nullptr, &options));
+                const lxw_row_t last = lxw_row_t(m_row + (endOfGroup(i) - i - 1));
+                writeSummaries(row, m_row + 1, last, true);
+                text(m_row, 0, row.caption, m_groupCaption);
+                break;
+            }
+            case SheetTable::Row::Type::Footer:
+                writeSummaries(row, first, m_row - 1, false);
+                break;
+            }
+        }
+        if (grouped)
+            worksheet_outline_settings(m_sheet, LXW_TRUE, LXW_FALSE, LXW_TRUE, LXW_FALSE);
+    }
+
+    void writeDetail(const SheetTable::Row &row, bool grouped)
+    {
+        if (grouped) {
+            lxw_row_col_options options{};
+            options.level = 1;
+            options.hidden = row.hidden;
+            check(worksheet_set_row_opt(m_sheet, m_row, LXW_DEF_ROW_HEIGHT, nullptr, &options));
+        }
+        for (int c = 0; c < row.values.size() && c < m_table.columns.size(); ++c) {
+            const QVariant &value = row.values.at(c);
+            const lxw_col_t column = lxw_col_t(c);
+            if (value.isNull())
+                continue;
+            if (ValueKind::isNumber(value)) {
+                check(worksheet_write_number(m_sheet, m_row, column, value.toDouble(),
+                                             format(numberCode(c), false)));
+            } else if (ValueKind::isDate(value)) {
+                const QDateTime moment = value.typeId() == QMetaType::QDate
+                    ? value.toDate().startOfDay()
+                    : value.toDateTime();
+                const bool withTime = moment.time() != QTime(0, 0);
+                check(worksheet_write_number(
+                    m_sheet, m_row, column, serial(moment),
+                    format(SheetNumberFormat::fromDateFormat(m_table.dateFormat, withTime), false)));
+            } else {
+                text(m_row, column, value.toString(), nullptr);
+            }
+        }
+    }
+
+    void writeSummaries(const SheetTable::Row &row, lxw_row_t first, lxw_row_t last, bool group)
+    {
+        for (const SheetTable::Summary &summary : m_table.summaries) {
+            // A group's caption stands in its first column, whatever is summed there.
+            if (group && summary.column == 0)
+                continue;
+            const QVariant result = row.values.value(summary.column);
+            lxw_format *cellFormat = format(SheetNumberFormat::fromPattern(summary.pattern), true);
+            const lxw_col_t column = lxw_col_t(summary.column);
+            if (last < first) {
+                // Nothing to sum: the result alone, as the grid shows it.
+                if (!result.isNull())
+                    check(worksheet_write_number(m_sheet, m_row, column, result.toDouble(),
+                                                 cellFormat));
+                continue;
+            }
+            const QString letters = columnName(summary.column);
+            const QString formula = QStringLiteral("=SUBTOTAL(%1,%2%3:%2%4)")
+                                        .arg(summary.kind == SheetTable::Kind::Count ? 3 : 9)
+                                        .arg(letters)
+                                        .arg(first + 1)
+                                        .arg(last + 1);
+            check(worksheet_write_formula_num(m_sheet, m_row, column,
+                                              formula.toUtf8().constData(), cellFormat,
+                                              result.toDouble()));
+        }
+    }
+
+    QString numberCode(int column)
+    {
+        auto it = m_numberCodes.find(column);
+        if (it == m_numberCodes.end())
+            it = m_numberCodes.insert(
+                column, SheetNumberFormat::fromPattern(m_table.columns.at(column).numberPattern));
+        return *it;
+    }
+
+    const SheetTable &m_table;
+    lxw_workbook *m_book = nullptr;
+    lxw_worksheet *m_sheet = nullptr;
+    lxw_format *m_groupCaption = nullptr;
+    QHash<QString, lxw_format *> m_formats;
+    QHash<int, lxw_format *> m_titles;
+    QHash<int, QString> m_numberCodes;
+    lxw_row_t m_row = 0;
+    lxw_error m_status = LXW_NO_ERROR;
+};
+
+} // namespace
+
+bool XlsxWriter::write(const SheetTable &table, const QString &path, QString *error)
+{
+    const auto fail = [error](const QString &reason) {
+        if (error)
+            *error = reason;
+        return false;
+    };
+    // The workbook is made beside the file, then copied over it in one replacement, so a
+    // failure half-way never leaves a truncated workbook where the user looks for one.
+    const QFileInfo target(path);
+    QTemporaryFile made(target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX")
+                                                          .arg(target.fileName())));
+    if (!made.open())
+        return fail(made.errorString());
+    made.close();
+    lxw_error status = LXW_NO_ERROR;
+    {
+        Book book(table, made.fileName());
+        status = book.write();
+    }
+    if (status != LXW_NO_ERROR)
+        return fail(QString::fromUtf8(lxw_strerror(status)));
+    if (!made.open())
+        return fail(made.errorString());
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return fail(file.errorString());
+    while (!made.atEnd()) {
+        const QByteArray chunk = made.read(1 << 20);
+        if (chunk.isEmpty() || file.write(chunk) != chunk.size()) {
+            file.cancelWriting();
+            return fail(file.errorString());
+        }
+    }
+    if (!file.commit())
+        return fail(file.errorString());
+    return true;
+}

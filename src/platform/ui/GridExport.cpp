@@ -1,0 +1,182 @@
+#include "GridExport.h"
+
+#include "BandedHeaderView.h"
+#include "CsvWriter.h"
+#include "DataGrid.h"
+#include "DateFormat.h"
+#include "Error.h"
+#include "Field.h"
+#include "GridModel.h"
+#include "GroupedRowsModel.h"
+#include "Query.h"
+#include "SheetTable.h"
+#include "XlsxWriter.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <functional>
+#include <numeric>
+
+namespace {
+
+const QString xlsxFilter = QStringLiteral("Pasta de trabalho XLSX (*.xlsx)");
+const QString csvFilter = QStringLiteral("Texto separado (*.csv)");
+
+QList<int> shownColumns(const DataGrid &grid)
+{
+    QList<int> shown;
+    const BandedHeaderView *titles = grid.titles();
+    for (int visual = 0; visual < titles->count(); ++visual) {
+        const int logical = titles->logicalIndex(visual);
+        if (!titles->isSectionHidden(logical))
+            shown.append(logical);
+    }
+    return shown;
+}
+
+// A group or footer row: each summary's result and text under its column.
+SheetTable::Row summaryRow(SheetTable::Row::Type type, const QList<FooterSummary> &sums,
+                           const QList<int> &shown, const std::function<QVariantList(int)> &values)
+{
+    SheetTable::Row row;
+    row.type = type;
+    row.values = QVariantList(shown.size());
+    row.texts = QStringList(shown.size());
+    for (const FooterSummary &sum : sums) {
+        const qsizetype at = shown.indexOf(sum.column());
+        if (at < 0)
+            continue;
+        const QVariantList column = values(sum.column());
+        row.values[at] = sum.kind() == FooterSummary::Kind::Count
+            ? QVariant(double(FooterSummary::count(column)))
+            : FooterSummary::sum(column);
+        row.texts[at] = sum.text(column);
+    }
+    return row;
+}
+
+} // namespace
+
+SheetTable GridExport::table(const DataGrid &grid)
+{
+    SheetTable table;
+    table.name = grid.exportName();
+    table.dateFormat = DateFormat::shortDate();
+    const QList<int> shown = shownColumns(grid);
+    const QList<GridColumn> &columns = grid.columns();
+    const QList<GridBand> &bands = grid.titles()->bands();
+    Query *query = grid.query();
+    for (qsizetype at = 0; at < shown.size(); ++at) {
+        const GridColumn &column = columns.at(shown.at(at));
+        const Field *field = query ? query->findField(column.fieldName) : nullptr;
+        table.columns.append({column.caption, grid.columnWidth(shown.at(at)),
+                              field ? field->displayFormat() : QString(),
+                              column.headerAlignment});
+        // Bands span the runs of shown columns that name them, as the header draws them.
+        const int band = bands.isEmpty() ? -1 : column.band;
+        if (band < 0 || band >= bands.size())
+            continue;
+        if (at > 0 && columns.at(shown.at(at - 1)).band == band && !table.bands.isEmpty()
+            && table.bands.last().firstColumn + table.bands.last().columnCount == at)
+            ++table.bands.last().columnCount;
+        else
+            table.bands.append({bands.at(band).caption, int(at), 1});
+    }
+    for (const FooterSummary &sum : grid.footerSums()) {
+        if (shown.contains(sum.column()))
+            table.summaries.append({int(shown.indexOf(sum.column())), sum.pattern(),
+                                    sum.kind() == FooterSummary::Kind::Count
+                                        ? SheetTable::Kind::Count
+                                        : SheetTable::Kind::Sum});
+    }
+
+    const auto *lines = qobject_cast<const GroupedRowsModel *>(grid.model());
+    const QAbstractItemModel *rows = lines->sourceModel();
+    const auto detail = [&](int row, bool hidden) {
+        SheetTable::Row line;
+        line.hidden = hidden;
+        for (const int column : shown) {
+            const QModelIndex cell = rows->index(row, column);
+            QVariant value = cell.data(GridModel::ValueRole);
+            if (columns.at(column).checkBox)
+                value = QVariant(value.toInt() == 1 ? 1 : 0);
+            line.values.append(value);
+            line.texts.append(columns.at(column).checkBox ? value.toString()
+                                                          : cell.data().toString());
+        }
+        table.rows.append(line);
+    };
+    const auto columnValues = [rows](const QList<int> &which) {
+        return [rows, which](int column) {
+            QVariantList values;
+            values.reserve(which.size());
+            for (const int row : which)
+                values.append(rows->index(row, column).data(GridModel::ValueRole));
+            return values;
+        };
+    };
+    QList<int> every(rows->rowCount());
+    std::iota(every.begin(), every.end(), 0);
+    if (lines->groupCount() == 0) {
+        for (const int row : every)
+            detail(row, false);
+    } else {
+        QList<QList<int>> groups(lines->groupCount());
+        for (const int row : every)
+            groups[lines->groupOfRow(row)].append(row);
+        for (int group = 0; group < groups.size(); ++group) {
+            const bool expanded = lines->isGroupExpanded(group);
+            SheetTable::Row line = summaryRow(SheetTable::Row::Type::Group, grid.footerSums(),
+                                              shown, columnValues(groups.at(group)));
+            line.collapsed = !expanded;
+            line.caption = lines->index(lines->lineOfGroup(group), 0).data().toString();
+            table.rows.append(line);
+            for (const int row : groups.at(group))
+                detail(row, !expanded);
+        }
+    }
+    if (!table.summaries.isEmpty())
+        table.rows.append(summaryRow(SheetTable::Row::Type::Footer, grid.footerSums(), shown,
+                                     columnValues(every)));
+    return table;
+}
+
+GridExport::Format GridExport::formatOf(const QString &path)
+{
+    return QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0
+        ? Format::Csv
+        : Format::Xlsx;
+}
+
+void GridExport::write(const DataGrid &grid, const QString &path, Format format)
+{
+    const SheetTable sheet = table(grid);
+    QString error;
+    const bool written = format == Format::Csv ? CsvWriter::write(sheet, path, &error)
+                                               : XlsxWriter::write(sheet, path, &error);
+    if (!written)
+        throw Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                        .arg(QDir::toNativeSeparators(path), error));
+}
+
+void GridExport::ask(DataGrid &grid)
+{
+    // The folder of the last export, for the rest of the session.
+    static QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString name = grid.exportName().isEmpty() ? QStringLiteral("Planilha") : grid.exportName();
+    QString filter = xlsxFilter;
+    QString path = QFileDialog::getSaveFileName(&grid, QStringLiteral("Exportar para planilha"),
+                                                QDir(folder).filePath(name + QStringLiteral(".xlsx")),
+                                                xlsxFilter + QStringLiteral(";;") + csvFilter,
+                                                &filter);
+    if (path.isEmpty())
+        return;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != QLatin1String("xlsx") && suffix != QLatin1String("csv"))
+        path += filter == csvFilter ? QStringLiteral(".csv") : QStringLiteral(".xlsx");
+    folder = QFileInfo(path).absolutePath();
+    write(grid, path, formatOf(path));
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class DataGrid;
+struct SheetTable;
+
+// A grid written to a spreadsheet file as it shows: its visible columns in their order under
+// their titles and bands, its lines with their groups, its footer's sums.
+class GridExport final
+{
+public:
+    enum class Format { Xlsx, Csv };
+
+    static SheetTable table(const DataGrid &grid);
+    // CSV for a ".csv" file, XLSX otherwise.
+    static Format formatOf(const QString &path);
+    // Throws Error with a message for the user when the file can't be written; an older file
+    // is then left as it was.
+    static void write(const DataGrid &grid, const QString &path, Format format);
+    // Asks where, suggesting the grid's export name, and writes there.
+    static void ask(DataGrid &grid);
+};

@@ -248,8 +248,11 @@ int main(int argc, char *argv[])
                                         QStringLiteral("n"), QStringLiteral("5"));
     const QCommandLineOption plansOption(QStringLiteral("plans"),
                                          QStringLiteral("Print the one-month plans."));
+    const QCommandLineOption onlyOption(QStringLiteral("only"),
+                                        QStringLiteral("Time only the statements so named."),
+                                        QStringLiteral("name"));
     parser.addOptions({dbOption, lastDayOption, monthOption, userOption, runsOption,
-                       plansOption});
+                       plansOption, onlyOption});
     parser.process(app);
 
     const QDate lastDay = QDate::fromString(parser.value(lastDayOption), Qt::ISODate);
@@ -312,11 +315,14 @@ int main(int argc, char *argv[])
                 "floor ms", "ratio", "plan", "targets");
     QStringList plans;
     bool allMet = true;
+    const QStringList only = parser.values(onlyOption);
     auto report = [&](const Case &c, const Period &period) {
         const QString sql = linesOf(c.statement).join(QLatin1Char('\n'));
         const QString name = Statements::names().contains(c.statement)
             ? c.statement
             : QStringLiteral("PesquisaOrdemProducao");
+        if (!only.isEmpty() && !only.contains(name))
+            return;
         const Measure m = measure(linesOf(c.statement), period, c.format, order, runs);
         const Measure floor = measure(linesOf(c.floor), period, c.format, order, runs);
         const double ratio = m.medianMs / std::max(floor.medianMs, 0.001);

@@ -292,9 +292,12 @@ bool HostResult::runStatement(sqlite3_stmt *stmt, bool keepRows, QVariantList *f
                     value = double(*known);
                     break;
                 }
+                // A column of ever new texts starts its memory afresh now and then: the text
+                // just read is always remembered, so a run of equal texts is still kept once.
+                if (seen.size() >= DistinctValues)
+                    seen.clear();
                 value = double(m_texts.size());
-                if (seen.size() < DistinctValues)
-                    seen.insert(QByteArray(text, bytes), m_texts.size());
+                seen.insert(QByteArray(text, bytes), m_texts.size());
                 m_texts.append(QString::fromUtf8(text, bytes));
                 break;
             }

@@ -60,7 +60,7 @@ private:
     // The rows' cells one after another, m_record.count() a row, kept small: a cell is its
     // kind and a number (the value, the day count of a date, or the index of its text or blob).
     enum class CellKind : quint8 { Null, Number, Date, Text, Blob };
-    // The texts of a column and the converted dates remembered for reuse, at most.
+    // How many texts of a column, and how many converted dates, are remembered for reuse.
     static constexpr qsizetype DistinctValues = 4096;
     QList<CellKind> m_kinds;
     QList<double> m_values;

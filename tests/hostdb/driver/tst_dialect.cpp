@@ -392,14 +392,14 @@ void DialectTest::fillScratch()
 
 void DialectTest::manyDistinctTextsAndDates()
 {
-    // Thousands of distinct texts and moments, then again some met early and some met late,
-    // none of them next to its twin: every cell reads as written, in any order, twice.
+    // Thousands of distinct texts and moments, each twice in a row, then again some met early
+    // and some met late: every cell reads as written, in any order, twice.
     const int distinct = 6000;
-    const int rows = distinct + 1000;
+    const int rows = 2 * distinct + 1000;
     const QDateTime first(QDate(2026, 1, 1), QTime(6, 0));
     auto text = [](int n) { return QStringLiteral("peça %1").arg(n); };
     auto moment = [&](int n) { return first.addSecs(61LL * n); };
-    auto source = [&](int row) { return row < distinct ? row : (row - distinct) * 6; };
+    auto source = [&](int row) { return row < 2 * distinct ? row / 2 : (row - 2 * distinct) * 6; };
     run(QStringLiteral("CREATE TABLE MANY (N INTEGER, T VARCHAR2(20), D DATE)"));
     QVERIFY(m_db.transaction());
     QSqlQuery insert(m_db);

@@ -1,8 +1,8 @@
 // Runs every tab's statement on a plant-year database through the query component, as the
 // screen opens them: for one month and for the whole year, synthetic and analytic. Prints the
 // median time, the peak memory, each month's time as a ratio to its floor (one read of the
-// month's rows of the statement's largest table), and flags one-month plans that scan a large
-// table whole. With --plans it prints those plans.
+// month's rows of the statement's largest table, run alternately with it), and flags one-month
+// plans that scan a large table whole. With --plans it prints those plans.
 
 #include "Database.h"
 #include "HostDatabase.h"
@@ -133,29 +133,37 @@ void bind(Query &query, const Period &period, const QString &format, double orde
     query.setParam(QStringLiteral("sequencial"), order, Query::ParamType::Float);
 }
 
-Measure measure(const QStringList &lines, const Period &period, const QString &format,
-                double order, int runs)
+// Runs the statement and its floor alternately, which goes first alternating too, so that a
+// busy moment of the machine weighs on both.
+QList<Measure> measure(const QList<QStringList> &statements, const Period &period,
+                       const QString &format, double order, int runs)
 {
-    Measure m;
-    QList<double> times;
-    QList<double> processor;
+    QList<Measure> measures(statements.size());
+    QList<QList<double>> times(statements.size());
+    QList<QList<double>> processor(statements.size());
     for (int run = 0; run < runs; ++run) {
-        Query query;
-        query.setSql(lines);
-        bind(query, period, format, order);
-        resetPeak();
-        QElapsedTimer clock;
-        clock.start();
-        const double start = processorMs();
-        query.open();
-        processor.append(processorMs() - start);
-        times.append(clock.nsecsElapsed() / 1e6);
-        m.peakMiB = std::max(m.peakMiB, kibOf("VmHWM:") / 1024.0);
-        m.rows = query.recordCount();
+        for (qsizetype turn = 0; turn < statements.size(); ++turn) {
+            const qsizetype i = (turn + run) % statements.size();
+            Measure &m = measures[i];
+            Query query;
+            query.setSql(statements.at(i));
+            bind(query, period, format, order);
+            resetPeak();
+            QElapsedTimer clock;
+            clock.start();
+            const double start = processorMs();
+            query.open();
+            processor[i].append(processorMs() - start);
+            times[i].append(clock.nsecsElapsed() / 1e6);
+            m.peakMiB = std::max(m.peakMiB, kibOf("VmHWM:") / 1024.0);
+            m.rows = query.recordCount();
+        }
     }
-    m.medianMs = median(times);
-    m.cpuMs = median(processor);
-    return m;
+    for (qsizetype i = 0; i < statements.size(); ++i) {
+        measures[i].medianMs = median(times.at(i));
+        measures[i].cpuMs = median(processor.at(i));
+    }
+    return measures;
 }
 
 // The engine's plan of the statement, one step a line, indented under its parent.
@@ -248,8 +256,11 @@ int main(int argc, char *argv[])
                                         QStringLiteral("n"), QStringLiteral("5"));
     const QCommandLineOption plansOption(QStringLiteral("plans"),
                                          QStringLiteral("Print the one-month plans."));
+    const QCommandLineOption onlyOption(QStringLiteral("only"),
+                                        QStringLiteral("Time only the statements so named."),
+                                        QStringLiteral("name"));
     parser.addOptions({dbOption, lastDayOption, monthOption, userOption, runsOption,
-                       plansOption});
+                       plansOption, onlyOption});
     parser.process(app);
 
     const QDate lastDay = QDate::fromString(parser.value(lastDayOption), Qt::ISODate);
@@ -312,13 +323,18 @@ int main(int argc, char *argv[])
                 "floor ms", "ratio", "plan", "targets");
     QStringList plans;
     bool allMet = true;
+    const QStringList only = parser.values(onlyOption);
     auto report = [&](const Case &c, const Period &period) {
         const QString sql = linesOf(c.statement).join(QLatin1Char('\n'));
         const QString name = Statements::names().contains(c.statement)
             ? c.statement
             : QStringLiteral("PesquisaOrdemProducao");
-        const Measure m = measure(linesOf(c.statement), period, c.format, order, runs);
-        const Measure floor = measure(linesOf(c.floor), period, c.format, order, runs);
+        if (!only.isEmpty() && !only.contains(name))
+            return;
+        const QList<Measure> measures =
+            measure({linesOf(c.statement), linesOf(c.floor)}, period, c.format, order, runs);
+        const Measure &m = measures.at(0);
+        const Measure &floor = measures.at(1);
         const double ratio = m.medianMs / std::max(floor.medianMs, 0.001);
         QString plan = QStringLiteral("-");
         QString verdict;

@@ -81,12 +81,14 @@ bool HostDriver::open(const QString &db, const QString &user, const QString &, c
     // write is refused as on a database open for reading only.
     const QFileInfo file(db);
     QByteArray name = db.toUtf8();
-    int flags = SQLITE_OPEN_READWRITE;
+    // A connection is used by one thread at a time, as every Qt SQL connection: the engine
+    // need not lock its own structures on every call.
+    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
     if (!QFileInfo(file.absolutePath()).isWritable()) {
         QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
         url.setQuery(QStringLiteral("mode=ro&immutable=1"));
         name = url.toEncoded();
-        flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+        flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
     }
     if (sqlite3_open_v2(name.constData(), &m_session->db, flags, nullptr) != SQLITE_OK)
         return fail(ErrorText::fromEngine(QString::fromUtf8(sqlite3_errmsg(m_session->db))));

@@ -11,7 +11,6 @@
 #include <sqlite3.h>
 
 #include <cmath>
-#include <cstring>
 
 namespace hostdb {
 
@@ -97,10 +96,16 @@ void HostResult::clearCells()
     m_rowCount = 0;
 }
 
+void HostResult::clearRecord()
+{
+    m_record.clear();
+    m_nulls.clear();
+}
+
 void HostResult::clearRows()
 {
     clearCells();
-    m_record.clear();
+    clearRecord();
     m_affected = 0;
     setAt(QSql::BeforeFirstRow);
     setActive(false);
@@ -252,9 +257,8 @@ bool HostResult::runStatement(sqlite3_stmt *stmt, bool keepRows, QVariantList *f
             types[c] = fieldType(declared, SQLITE_NULL);
     }
     clearCells();
-    // A text repeated down a column (headings, the descriptions of sorted rows) is kept once.
-    QList<QByteArray> lastBytes(columns);
-    QList<qsizetype> lastText(columns);
+    // A text met again in its column (headings, descriptions, names) is kept once.
+    QList<QHash<QByteArray, qsizetype>> seenTexts(columns);
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         if (!keepRows && (!firstRow || m_rowCount > 0))
@@ -282,14 +286,19 @@ bool HostResult::runStatement(sqlite3_stmt *stmt, bool keepRows, QVariantList *f
                 if (bytes == 0) // Oracle has no empty text
                     break;
                 kind = CellKind::Text;
-                QByteArray &last = lastBytes[c];
-                // The first text of a column always differs: `last` starts empty.
-                if (last.size() != bytes || std::memcmp(last.constData(), text, size_t(bytes)) != 0) {
-                    last = QByteArray(text, bytes);
-                    lastText[c] = m_texts.size();
-                    m_texts.append(QString::fromUtf8(text, bytes));
+                QHash<QByteArray, qsizetype> &seen = seenTexts[c];
+                const auto known = seen.constFind(QByteArray::fromRawData(text, bytes));
+                if (known != seen.constEnd()) {
+                    value = double(*known);
+                    break;
                 }
-                value = double(lastText.at(c));
+                // A column of ever new texts starts its memory afresh now and then: the text
+                // just read is always remembered, so a run of equal texts is still kept once.
+                if (seen.size() >= DistinctValues)
+                    seen.clear();
+                value = double(m_texts.size());
+                seen.insert(QByteArray(text, bytes), m_texts.size());
+                m_texts.append(QString::fromUtf8(text, bytes));
                 break;
             }
             default:
@@ -311,10 +320,11 @@ bool HostResult::runStatement(sqlite3_stmt *stmt, bool keepRows, QVariantList *f
         clearCells();
         return fail(message);
     }
-    m_record.clear();
+    clearRecord();
     for (int c = 0; c < columns; ++c) {
         const QMetaType type = types.at(c).isValid() ? types.at(c) : QMetaType::fromType<QString>();
         m_record.append(QSqlField(QString::fromUtf8(sqlite3_column_name(stmt, c)), type));
+        m_nulls.append(QVariant(type));
     }
     if (firstRow && m_rowCount > 0) {
         for (int c = 0; c < columns; ++c)
@@ -324,7 +334,7 @@ bool HostResult::runStatement(sqlite3_stmt *stmt, bool keepRows, QVariantList *f
         m_affected = columns > 0 ? 0 : sqlite3_changes(session()->db);
     } else {
         clearCells();
-        m_record.clear();
+        clearRecord();
     }
     sqlite3_reset(stmt);
     return true;
@@ -332,19 +342,23 @@ bool HostResult::runStatement(sqlite3_stmt *stmt, bool keepRows, QVariantList *f
 
 QVariant HostResult::cell(int row, int field)
 {
-    const qsizetype index = qsizetype(row) * m_record.count() + field;
+    const qsizetype index = qsizetype(row) * m_nulls.size() + field;
     const double value = m_values.at(index);
     switch (m_kinds.at(index)) {
     case CellKind::Null:
-        return QVariant(m_record.field(field).metaType());
+        return m_nulls.at(field);
     case CellKind::Number:
         return value;
     case CellKind::Date: {
-        // A local date-time costs a time-zone lookup; a result holds few distinct dates.
-        auto it = m_dates.constFind(value);
-        if (it == m_dates.constEnd())
-            it = m_dates.insert(value, DateValue::toDateTime(value));
-        return *it;
+        // A local date-time costs a time-zone lookup; a result holds few distinct dates, but a
+        // column of moments would only fill the table.
+        const auto known = m_dates.constFind(value);
+        if (known != m_dates.constEnd())
+            return *known;
+        const QDateTime date = DateValue::toDateTime(value);
+        if (m_dates.size() < DistinctValues)
+            m_dates.insert(value, date);
+        return date;
     }
     case CellKind::Text:
         return m_texts.at(qsizetype(value));
@@ -505,7 +519,7 @@ bool HostResult::exec()
     }
     sqlite3_exec(db, "RELEASE hostdb_block", nullptr, nullptr, nullptr);
     clearCells();
-    m_record.clear();
+    clearRecord();
     m_affected = changes;
     setSelect(false);
     setActive(true);
@@ -514,7 +528,7 @@ bool HostResult::exec()
 
 QVariant HostResult::data(int field)
 {
-    if (at() < 0 || at() >= m_rowCount || field < 0 || field >= m_record.count())
+    if (at() < 0 || at() >= m_rowCount || field < 0 || field >= m_nulls.size())
         return {};
     return cell(at(), field);
 }

@@ -42,6 +42,7 @@ private:
     SessionState *session() const;
     void clearRows();
     void clearCells();
+    void clearRecord();
     QVariant cell(int row, int field);
     bool fail(const QString &engineMessage);
     bool bindStatement(sqlite3_stmt *stmt);
@@ -59,6 +60,8 @@ private:
     // The rows' cells one after another, m_record.count() a row, kept small: a cell is its
     // kind and a number (the value, the day count of a date, or the index of its text or blob).
     enum class CellKind : quint8 { Null, Number, Date, Text, Blob };
+    // How many texts of a column, and how many converted dates, are remembered for reuse.
+    static constexpr qsizetype DistinctValues = 4096;
     QList<CellKind> m_kinds;
     QList<double> m_values;
     QStringList m_texts;
@@ -66,6 +69,7 @@ private:
     QHash<double, QDateTime> m_dates; // converted dates, by day count
     int m_rowCount = 0;
     QSqlRecord m_record;
+    QVariantList m_nulls; // each column's NULL, of its type; as many as the record's fields
     int m_affected = 0;
 };
 

@@ -14,6 +14,8 @@
 #include <QSqlRecord>
 #include <QTextStream>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -61,21 +63,129 @@ bool parseParameter(const QString &option, Parameter *out, QString *error)
     return ok;
 }
 
-QString csvField(const QVariant &value)
+// Rows go out through one buffer written in large pieces: a year's rows are millions of fields.
+class Output final
 {
-    if (value.isNull())
-        return {};
-    QString text;
-    if (value.metaType() == QMetaType::fromType<QDateTime>())
-        text = value.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-    else if (value.metaType() == QMetaType::fromType<double>())
-        text = QString::number(value.toDouble(), 'g', 15);
-    else
-        text = value.toString();
-    if (text.contains(QRegularExpression(QStringLiteral("[\",\\r\\n]"))))
-        text = QLatin1Char('"') + text.replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
-    return text;
-}
+public:
+    ~Output() { flush(); }
+
+    void append(QByteArrayView text)
+    {
+        m_buffer.append(text);
+        if (m_buffer.size() >= 1 << 16)
+            flush();
+    }
+
+    void append(char c) { m_buffer.append(c); }
+
+    void flush()
+    {
+        std::fwrite(m_buffer.constData(), 1, size_t(m_buffer.size()), stdout);
+        std::fflush(stdout);
+        m_buffer.clear();
+    }
+
+    // A field quoted when it holds a quote, a comma or a line break, its quotes doubled.
+    void appendField(QByteArrayView text)
+    {
+        const bool quoted = std::any_of(text.begin(), text.end(), [](char c) {
+            return c == '"' || c == ',' || c == '\r' || c == '\n';
+        });
+        if (!quoted) {
+            append(text);
+            return;
+        }
+        append('"');
+        for (const char c : text) {
+            if (c == '"')
+                append('"');
+            append(c);
+        }
+        append('"');
+    }
+
+    void appendValue(const QVariant &value)
+    {
+        if (value.isNull())
+            return;
+        const QMetaType type = value.metaType();
+        if (type == QMetaType::fromType<QDateTime>()) {
+            appendDate(value.toDateTime());
+        } else if (type == QMetaType::fromType<double>()) {
+            appendNumber(value.toDouble()); // no comma, no quote
+        } else {
+            appendField(value.toString().toUtf8());
+        }
+    }
+
+private:
+    // Fifteen significant digits as Qt writes them ('g': fixed notation for exponents from -4
+    // to 14, else scientific; -0 as 0). The standard library's shortest form is the same text
+    // where it has at most fifteen digits, and much faster to make. Longer ones (where the two
+    // libraries round a tie differently) and the subnormal numbers (too few bits for fifteen
+    // digits) are left to Qt.
+    void appendNumber(double value)
+    {
+        char text[32];
+        if (value == std::trunc(value) && std::abs(value) < 1e15) { // a whole number
+            const std::to_chars_result whole =
+                std::to_chars(text, text + sizeof text, qint64(value));
+            append(QByteArrayView(text, whole.ptr - text));
+            return;
+        }
+        const std::to_chars_result scientific =
+            std::to_chars(text, text + sizeof text, value, std::chars_format::scientific);
+        char *e = std::find(text, scientific.ptr, 'e');
+        const auto digits = std::count_if(text, e, [](char c) { return c >= '0' && c <= '9'; });
+        if (!std::isnormal(value) || digits > 15) {
+            append(QByteArray::number(value, 'g', 15));
+            return;
+        }
+        int exponent = 0; // after the sign
+        for (const char *c = e + 2; c < scientific.ptr; ++c)
+            exponent = exponent * 10 + (*c - '0');
+        if (e[1] == '-')
+            exponent = -exponent;
+        if (exponent < -4 || exponent >= 15) {
+            append(QByteArrayView(text, scientific.ptr - text));
+            return;
+        }
+        const std::to_chars_result fixed =
+            std::to_chars(text, text + sizeof text, value, std::chars_format::fixed);
+        append(QByteArrayView(text, fixed.ptr - text));
+    }
+
+    void appendDigits(int value, int width)
+    {
+        char text[4];
+        for (int i = width - 1; i >= 0; --i, value /= 10)
+            text[i] = char('0' + value % 10);
+        append(QByteArrayView(text, width));
+    }
+
+    void appendDate(const QDateTime &value)
+    {
+        const QDate date = value.date();
+        const QTime time = value.time();
+        if (date.year() < 1 || date.year() > 9999) { // years before Christ carry a sign
+            append(value.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")).toUtf8());
+            return;
+        }
+        appendDigits(date.day(), 2);
+        append('/');
+        appendDigits(date.month(), 2);
+        append('/');
+        appendDigits(date.year(), 4);
+        append(' ');
+        appendDigits(time.hour(), 2);
+        append(':');
+        appendDigits(time.minute(), 2);
+        append(':');
+        appendDigits(time.second(), 2);
+    }
+
+    QByteArray m_buffer;
+};
 
 // Statements are separated by a line holding a single slash, as in the usual Oracle tools.
 QStringList splitStatements(const QString &script)
@@ -96,13 +206,15 @@ QStringList splitStatements(const QString &script)
 }
 
 // The plan's steps (id, parent, unused, detail), each indented under its parent.
-void printPlan(QSqlQuery &query, QTextStream &out)
+void printPlan(QSqlQuery &query, Output &out)
 {
     QHash<int, int> depth;
     while (query.next()) {
         const int level = depth.value(query.value(1).toInt(), -1) + 1;
         depth.insert(query.value(0).toInt(), level);
-        out << QString(2 * level, QLatin1Char(' ')) << query.value(3).toString() << '\n';
+        out.append(QByteArray(2 * level, ' '));
+        out.append(query.value(3).toString().toUtf8());
+        out.append('\n');
     }
 }
 
@@ -110,6 +222,12 @@ void printPlan(QSqlQuery &query, QTextStream &out)
 
 int main(int argc, char *argv[])
 {
+#if defined(__GLIBC__)
+    // With TZ unset the C library looks at the zone file again for every local time worked
+    // out, a system call per date written; naming that same file reads it once.
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", ":/etc/localtime");
+#endif
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("hostdb-shell"));
     QCommandLineParser parser;
@@ -170,7 +288,7 @@ int main(int argc, char *argv[])
         err << db.lastError().databaseText() << '\n';
         return 1;
     }
-    QTextStream out(stdout);
+    Output out;
     const bool plan = parser.isSet(QStringLiteral("plan"));
     for (const QString &statement : statements) {
         QSqlQuery query(db);
@@ -194,15 +312,19 @@ int main(int argc, char *argv[])
             continue;
         }
         const QSqlRecord record = query.record();
-        QStringList header;
-        for (int i = 0; i < record.count(); ++i)
-            header.append(csvField(record.fieldName(i)));
-        out << header.join(QLatin1Char(',')) << '\n';
+        for (int i = 0; i < record.count(); ++i) {
+            if (i > 0)
+                out.append(',');
+            out.appendField(record.fieldName(i).toUtf8());
+        }
+        out.append('\n');
         while (query.next()) {
-            QStringList fields;
-            for (int i = 0; i < record.count(); ++i)
-                fields.append(csvField(query.value(i)));
-            out << fields.join(QLatin1Char(',')) << '\n';
+            for (int i = 0; i < record.count(); ++i) {
+                if (i > 0)
+                    out.append(',');
+                out.appendValue(query.value(i));
+            }
+            out.append('\n');
         }
     }
     return 0;

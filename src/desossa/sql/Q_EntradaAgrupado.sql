@@ -1,5 +1,6 @@
 -- Entry, grouped: the weighings per group, their sites, the groups merged, then every column.
-SELECT *
+SELECT G.*,
+       NVL(CUSTO.VALOR, 0) VALOR_UNITARIO
   FROM (
     SELECT V.P_EMPRESA,
            V.P_PERIODO,
@@ -23,11 +24,7 @@ SELECT *
            V.TARA_BALANCIM,
            SUM(V.TARA_GANCHEIRA_PRODUTO) TARA_GANCHEIRA_PRODUTO,
            SUM(V.TARA_CARRETILHA_PRODUTO) TARA_CARRETILHA_PRODUTO,
-           (ID_LOCAL_PRODUCAO ||' - '|| DESCRICAO_LOCAL) LOCAL_PRODUCAO,
-           NVL((SELECT AVG(C.VALOR)
-                  FROM KORAX_PCP.CUSTO_PRODUTO C
-                 WHERE C.SEQUENCIAL_PRODUTO = V.SEQUENCIAL_PRODUTO
-                   AND C.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL), 0) VALOR_UNITARIO
+           (ID_LOCAL_PRODUCAO ||' - '|| DESCRICAO_LOCAL) LOCAL_PRODUCAO
       FROM (
         SELECT V.P_EMPRESA,
                V.P_PERIODO,
@@ -126,7 +123,13 @@ SELECT *
               V.QUANTIDADE_TOTAL,
               V.P_EMPRESA,
               V.P_PERIODO
-       )
+       ) G
+  -- Each product's mean cost in the period, worked out once for all its groups.
+  LEFT JOIN (SELECT C.SEQUENCIAL_PRODUTO, AVG(C.VALOR) VALOR
+               FROM KORAX_PCP.CUSTO_PRODUTO C
+              WHERE C.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL
+              GROUP BY C.SEQUENCIAL_PRODUTO) CUSTO
+    ON CUSTO.SEQUENCIAL_PRODUTO = G.SEQUENCIAL_PRODUTO
  ORDER BY DATA NULLS LAST,
           ORDENA_LOCAL NULLS LAST,
           CODIGO_FAMILIA NULLS LAST,

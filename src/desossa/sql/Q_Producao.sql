@@ -23,10 +23,7 @@ SELECT X.*,
            SUM(SUM(V.PESO)) OVER() PESO_TOTAL,
            SUM(SUM(V.QUANTIDADE_PECA)) OVER() QUANTIDADE_PECA_TOTAL,
            (ID_LOCAL_PRODUCAO ||' - '|| DESCRICAO_LOCAL) LOCAL_PRODUCAO,
-           NVL((SELECT AVG(C.VALOR)
-                  FROM KORAX_PCP.CUSTO_PRODUTO C
-                 WHERE C.SEQUENCIAL_PRODUTO = V.SEQUENCIAL_PRODUTO
-                   AND C.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL), 0) VALOR_UNITARIO,
+           NVL(CUSTO.VALOR, 0) VALOR_UNITARIO,
            'Período: '||TO_CHAR(:DATA_INICIAL,'DD/MM/YYYY')
                       ||' à '||TO_CHAR(:DATA_FINAL,'DD/MM/YYYY') P_PERIODO,
            'Empresa: '||DECODE(:CODIGO_EMPRESA,0,'< Todas >',EMPRESA) P_EMPRESA
@@ -236,6 +233,12 @@ SELECT X.*,
                   M.CODIGO_FAMILIA,
                   M.DESCRICAO_FAMILIA
            ) V
+      -- Each product's mean cost in the period, worked out once for all its groups.
+      LEFT JOIN (SELECT C.SEQUENCIAL_PRODUTO, AVG(C.VALOR) VALOR
+                   FROM KORAX_PCP.CUSTO_PRODUTO C
+                  WHERE C.DATA BETWEEN :DATA_INICIAL AND :DATA_FINAL
+                  GROUP BY C.SEQUENCIAL_PRODUTO) CUSTO
+        ON CUSTO.SEQUENCIAL_PRODUTO = V.SEQUENCIAL_PRODUTO
      GROUP BY V.SEQUENCIAL_PRODUTO,
               V.DATA,
               V.ORDENA_LOCAL,
@@ -245,7 +248,8 @@ SELECT X.*,
               V.CODIGO_PRODUTO,
               V.DESCRICAO_PRODUTO,
               V.CODIGO_FAMILIA,
-              V.DESCRICAO_FAMILIA
+              V.DESCRICAO_FAMILIA,
+              CUSTO.VALOR
        ) X
  ORDER BY DATA NULLS LAST,
           ORDENA_LOCAL NULLS LAST,

@@ -34,6 +34,7 @@ private Q_SLOTS:
     void datesBeyondTheRangeRefused();
     void numberInADateColumnReadsAsANumber();
     void rowsReadInAnyOrder();
+    void manyDistinctTextsAndDates();
     void blocks_data();
     void blocks();
     void blockEndsTheHostsTransaction();
@@ -387,6 +388,39 @@ void DialectTest::fillScratch()
     run(QStringLiteral("CREATE TABLE SCRATCH (A REAL)"));
     run(QStringLiteral("INSERT INTO SCRATCH VALUES (1)"));
     run(QStringLiteral("INSERT INTO SCRATCH VALUES (2)"));
+}
+
+void DialectTest::manyDistinctTextsAndDates()
+{
+    // Thousands of distinct texts and moments, each twice in a row, then again some met early
+    // and some met late: every cell reads as written, in any order, twice.
+    const int distinct = 6000;
+    const int rows = 2 * distinct + 1000;
+    const QDateTime first(QDate(2026, 1, 1), QTime(6, 0));
+    auto text = [](int n) { return QStringLiteral("peça %1").arg(n); };
+    auto moment = [&](int n) { return first.addSecs(61LL * n); };
+    auto source = [&](int row) { return row < 2 * distinct ? row / 2 : (row - 2 * distinct) * 6; };
+    run(QStringLiteral("CREATE TABLE MANY (N INTEGER, T VARCHAR2(20), D DATE)"));
+    QVERIFY(m_db.transaction());
+    QSqlQuery insert(m_db);
+    QVERIFY(insert.prepare(QStringLiteral("INSERT INTO MANY VALUES (:n, :t, :d)")));
+    for (int row = 0; row < rows; ++row) {
+        insert.bindValue(QStringLiteral(":n"), row);
+        insert.bindValue(QStringLiteral(":t"), text(source(row)));
+        insert.bindValue(QStringLiteral(":d"), moment(source(row)));
+        QVERIFY2(insert.exec(), qPrintable(insert.lastError().text()));
+    }
+    QVERIFY(m_db.commit());
+    QSqlQuery query = run(QStringLiteral("SELECT N, T, D FROM MANY ORDER BY N"));
+    QCOMPARE(query.size(), rows);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int row = rows - 1; row >= 0; --row) {
+            QVERIFY(query.seek(row));
+            QCOMPARE(query.value(1), QVariant(text(source(row))));
+            QCOMPARE(query.value(2), QVariant(moment(source(row))));
+        }
+    }
+    run(QStringLiteral("DROP TABLE MANY"));
 }
 
 void DialectTest::blocks_data()

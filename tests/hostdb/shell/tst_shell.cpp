@@ -47,6 +47,24 @@ void ShellTest::runs_data()
         << QStringList{"--param", "n:number=1,5", "--param", "i:integer=2", "--param",
                        "d:date=15/12/2026 10:30:00", "--param", "t=a, \"b\""}
         << 0 << "DOBRO,SOMA,DIA,Texto\n3,4,15/12/2026 10:30:00,\"a, \"\"b\"\"\"\n";
+    QTest::newRow("numbers in fifteen digits, each notation")
+        << "select 42 a, -7 b, 0.1 c, 0.0001 d, 0.00001 e, -2.5e-7 f, 1e15 g, "
+           "123456789012345 h, 99999999999999.9 i, 2 / 3 j, 20000000000 / 3 k, 1.5e300 l, "
+           "-1234567.125 m from dual"
+        << QStringList{} << 0
+        << "A,B,C,D,E,F,G,H,I,J,K,L,M\n"
+           "42,-7,0.1,0.0001,1e-05,-2.5e-07,1e+15,123456789012345,99999999999999.9,"
+           "0.666666666666667,6666666666.66667,1.5e+300,-1234567.125\n";
+    QTest::newRow("texts quoted where they hold a quote, a comma or a line break")
+        << "select :a a, :b b, :c c, :d d, :e \"E,F\" from dual"
+        << QStringList{"--param", "a=plain", "--param", "b=say \"hi\"", "--param", "c=one\ntwo",
+                       "--param", "d=ação", "--param", "e=x\ry"}
+        << 0 << "A,B,C,D,\"E,F\"\nplain,\"say \"\"hi\"\"\",\"one\ntwo\",ação,\"x\ry\"\n";
+    QTest::newRow("dates to the second, the last one too")
+        << "select :d dia, :e fim from dual"
+        << QStringList{"--param", "d:date=05/03/2026 07:08:09", "--param",
+                       "e:date=31/12/9999 23:59:59"}
+        << 0 << "DIA,FIM\n05/03/2026 07:08:09,31/12/9999 23:59:59\n";
     QTest::newRow("user and two statements")
         << "select user u from dual\n/\nselect 1 um from dual" << QStringList{"--user", "maria"} << 0
         << "U\nMARIA\nUM\n1\n";

@@ -516,10 +516,8 @@ void TF_ConsultaEntradaProducaoDesossa::B_LocalizaClick(QObject *Sender)
     b_imprime->setEnabled(found);
     if (page >= 0 && page <= 3) {
         const QString tab = PrintRequest::tabs.at(page);
-        const QString day = QStringLiteral("dd-MM-yyyy");
-        dateGrids().at(page)->setExportName(tab.left(1).toUpper() + tab.mid(1) + QLatin1Char('_')
-                                            + start.toString(day) + QLatin1Char('_')
-                                            + end.toString(day));
+        dateGrids().at(page)->setExportName(
+            GridExport::periodName(tab.left(1).toUpper() + tab.mid(1), start, end));
     }
     for (DataGrid *grid : dateGrids()) {
         const int data = grid->columnOf(QStringLiteral("DATA"));

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "DataGrid.h"
 #include "DateFormat.h"
+#include "GridExport.h"
 #include "Helpers.h"
 #include "Query.h"
 #include "QueryPipeline.h"
@@ -172,6 +173,8 @@ void TF_RendimentoDesossa::Fill()
                      f.difference(), company, period});
     }
     Q_Rendimento->openRows(Fields, rows);
+    cxGridRendimento->setExportName(GridExport::periodName(
+        QStringLiteral("Rendimento"), m_subject.filters.start, m_subject.filters.end));
 
     QChart *chart = YieldChart::build(m_yield);
     QChart *old = ChartView->chart();

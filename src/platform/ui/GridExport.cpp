@@ -144,6 +144,12 @@ SheetTable GridExport::table(const DataGrid &grid)
     return table;
 }
 
+QString GridExport::periodName(const QString &subject, const QDate &start, const QDate &end)
+{
+    const QString day = QStringLiteral("dd-MM-yyyy");
+    return subject + QLatin1Char('_') + start.toString(day) + QLatin1Char('_') + end.toString(day);
+}
+
 GridExport::Format GridExport::formatOf(const QString &path)
 {
     return QFileInfo(path).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0

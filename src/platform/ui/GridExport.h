@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 class DataGrid;
@@ -13,6 +14,8 @@ public:
     enum class Format { Xlsx, Csv };
 
     static SheetTable table(const DataGrid &grid);
+    // The name a grid over a period suggests: "Producao_01-06-2025_30-06-2025".
+    static QString periodName(const QString &subject, const QDate &start, const QDate &end);
     // CSV for a ".csv" file, XLSX otherwise.
     static Format formatOf(const QString &path);
     // Throws Error with a message for the user when the file can't be written; an older file

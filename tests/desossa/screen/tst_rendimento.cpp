@@ -257,6 +257,10 @@ void RendimentoTest::daysEqualTheTabsSums()
         total += want;
     }
     QCOMPARE(window->Q_Rendimento->recordCount(), int(days.size()));
+    const QString day = QStringLiteral("dd-MM-yyyy");
+    QCOMPARE(grid->exportName(), QStringLiteral("Rendimento_")
+                                     + m_screen->dtDataInicial->date().toString(day) + u'_'
+                                     + m_screen->dtDataFinal->date().toString(day));
     QCOMPARE(grid->footerText(grid->columnOf(QStringLiteral("ENTRADA_PESO"))), weight(total.entryWeight));
     QCOMPARE(grid->footerText(grid->columnOf(QStringLiteral("PRODUCAO_QUANTIDADE"))), count(total.productionCount));
     QCOMPARE(grid->footerText(grid->columnOf(QStringLiteral("DIFERENCA"))), weight(total.difference()));

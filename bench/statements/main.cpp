@@ -344,7 +344,7 @@ int main(int argc, char *argv[])
             plan = scans.isEmpty() ? QStringLiteral("ok") : QStringLiteral("SCAN");
             // The targets are the one-month statements'; an order's items have no period.
             if (!c.perOrder) {
-                const bool met = m.medianMs < 300 && ratio <= 20 && scans.isEmpty();
+                const bool met = m.medianMs < 300 && ratio <= 15 && scans.isEmpty();
                 allMet = allMet && met;
                 verdict = met ? QStringLiteral("met") : QStringLiteral("MISSED");
             }
@@ -352,6 +352,12 @@ int main(int argc, char *argv[])
             plans += steps;
             for (const QString &scan : scans)
                 plans.append(QStringLiteral("!! whole scan: ") + scan);
+        } else if (c.format == A && (name == QLatin1String("Q_Producao")
+                                     || name == QLatin1String("Q_EntradaAnalitico"))) {
+            // A year's search of the two largest results must stay short enough to wait for.
+            const bool met = m.medianMs <= 1500;
+            allMet = allMet && met;
+            verdict = met ? QStringLiteral("met") : QStringLiteral("MISSED");
         }
         // Padded as text: the tabs' names are not all ASCII.
         std::printf("%s %-20s %-3s %-5s %7d %9.1f %7.1f %8.1f %8.1f %6.1f %5s  %s\n",
@@ -369,8 +375,9 @@ int main(int argc, char *argv[])
     }
     report({QStringLiteral("Ordens"), QStringLiteral("Q_ItensProduzidos"), S, ItemsFloor, true},
            {QStringLiteral("order"), month, month});
-    std::printf("targets: one-month statements under 300 ms, within 20x their floor, no whole "
-                "scan of a large table: %s\n", allMet ? "met" : "MISSED");
+    std::printf("targets: one-month statements under 300 ms, within 15x their floor, no whole "
+                "scan of a large table; a year of production and of the analytic entry in "
+                "format A within 1.5 s: %s\n", allMet ? "met" : "MISSED");
     if (parser.isSet(plansOption)) {
         for (const QString &line : std::as_const(plans))
             std::printf("%s\n", qPrintable(line));

@@ -1,12 +1,12 @@
 // The cost of exporting a month of a plant-year: each tab's grid, after the screen's own
 // search, written to an XLSX workbook and to a CSV file, with the peak memory the export takes
 // beyond what the process held before it (Linux's peak resident size, reset before each).
+#include "BenchTiming.h"
 #include "DataGrid.h"
-#include "Database.h"
 #include "DateEdit.h"
 #include "GridExport.h"
-#include "HostDatabase.h"
 #include "PageControl.h"
+#include "PlantYearSession.h"
 #include "RadioGroup.h"
 #include "SheetTable.h"
 #include "TF_ConsultaEntradaProducaoDesossa.h"
@@ -15,30 +15,11 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QSqlDatabase>
-#include <QSqlError>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QToolButton>
 
-#include <sys/resource.h>
-
-#include <algorithm>
-
 namespace {
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
-double peakMiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
 
 // A line of /proc/self/status, in MiB.
 double statusMiB(const QByteArray &name)
@@ -69,25 +50,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QTextStream out(stdout);
     const QStringList args = app.arguments();
-    if (args.size() < 3) {
-        out << "usage: bench_export PLANT_YEAR_DB LAST_DAY(yyyy-mm-dd) [RUNS] [USER]\n"
-               "make the database with: bench_plantyear --keep PLANT_YEAR_DB\n";
+    PlantYearSession session;
+    if (!session.open(args,
+                      QStringLiteral("bench_export PLANT_YEAR_DB LAST_DAY(yyyy-mm-dd) [RUNS] [USER]"),
+                      5, out))
         return 2;
-    }
-    const QDate lastDay = QDate::fromString(args.at(2), Qt::ISODate);
-    const QDate firstDay = lastDay.addMonths(-1).addDays(1);
-    const int runs = args.size() > 3 ? std::max(1, args.at(3).toInt()) : 5;
-    hostdb::HostDatabase::registerDriver();
-    QSqlDatabase db = QSqlDatabase::addDatabase(hostdb::HostDatabase::driverName());
-    db.setDatabaseName(args.at(1));
-    db.setUserName(args.size() > 4 ? args.at(4) : QStringLiteral("DESOSSA"));
-    if (!db.open()) {
-        out << db.lastError().text() << '\n';
-        return 1;
-    }
-    Database database;
-    database.setAliasName(QStringLiteral("Data_Base"));
-    database.setHandle(&db);
+    const QDate firstDay = session.firstDay;
+    const QDate lastDay = session.lastDay;
+    const int runs = session.runs;
     QTemporaryDir dir;
 
     TF_ConsultaEntradaProducaoDesossa screen;
@@ -126,13 +96,13 @@ int main(int argc, char *argv[])
             out << QString::fromUtf8(c.name).leftJustified(20) << (xlsx ? " XLSX" : " CSV ")
                 << " rows " << QString::number(grid.model()->rowCount()).rightJustified(6)
                 << " columns " << QString::number(GridExport::table(grid).columns.size()).rightJustified(3)
-                << "  " << QString::number(median(times), 'f', 3) << " s"
+                << "  " << QString::number(BenchTiming::median(times), 'f', 3) << " s"
                 << "  file " << QString::number(QFileInfo(path).size() / 1048576.0, 'f', 1) << " MiB"
                 << "  memory " << QString::number(statusMiB("VmHWM") - before, 'f', 1)
                 << " MiB over the screen's " << QString::number(before, 'f', 1) << " MiB\n";
             out.flush();
         }
     }
-    out << "process peak " << QString::number(peakMiB(), 'f', 1) << " MiB\n";
+    out << "process peak " << QString::number(BenchTiming::peakMiB(), 'f', 1) << " MiB\n";
     return 0;
 }

@@ -2,10 +2,10 @@
 // showing its first page, and each report written whole to a PDF file, against the shared
 // workload's layout and PDF in the same run, so the ratios hold on a noisy machine.
 #include "BenchmarkReport.h"
-#include "Database.h"
+#include "BenchTiming.h"
 #include "DateEdit.h"
-#include "HostDatabase.h"
 #include "PageControl.h"
+#include "PlantYearSession.h"
 #include "Query.h"
 #include "RadioGroup.h"
 #include "Report.h"
@@ -19,39 +19,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QSqlDatabase>
-#include <QSqlError>
 #include <QTextStream>
 #include <QTimer>
 #include <QToolButton>
 
-#include <sys/resource.h>
-
-#include <algorithm>
-#include <functional>
-
 namespace {
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
-double seconds(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e9;
-}
-
-double peakMiB()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss / 1024.0;
-}
 
 // From the click until the preview has painted its first page; then it is closed.
 double clickToFirstPage(TF_ConsultaEntradaProducaoDesossa &screen)
@@ -83,25 +55,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QTextStream out(stdout);
     const QStringList args = app.arguments();
-    if (args.size() < 3) {
-        out << "usage: bench_printing PLANT_YEAR_DB LAST_DAY(yyyy-mm-dd) [RUNS] [USER]\n"
-               "make the database with: bench_plantyear --keep PLANT_YEAR_DB\n";
+    PlantYearSession session;
+    if (!session.open(args,
+                      QStringLiteral("bench_printing PLANT_YEAR_DB LAST_DAY(yyyy-mm-dd) [RUNS] [USER]"),
+                      5, out))
         return 2;
-    }
-    const QDate lastDay = QDate::fromString(args.at(2), Qt::ISODate);
-    const QDate firstDay = lastDay.addMonths(-1).addDays(1);
-    const int runs = args.size() > 3 ? std::max(1, args.at(3).toInt()) : 5;
-    hostdb::HostDatabase::registerDriver();
-    QSqlDatabase db = QSqlDatabase::addDatabase(hostdb::HostDatabase::driverName());
-    db.setDatabaseName(args.at(1));
-    db.setUserName(args.size() > 4 ? args.at(4) : QStringLiteral("DESOSSA"));
-    if (!db.open()) {
-        out << db.lastError().text() << '\n';
-        return 1;
-    }
-    Database database;
-    database.setAliasName(QStringLiteral("Data_Base"));
-    database.setHandle(&db);
+    const QDate firstDay = session.firstDay;
+    const QDate lastDay = session.lastDay;
+    const int runs = session.runs;
     const QString pdf = QDir::temp().filePath(QStringLiteral("desossa-printing-bench.pdf"));
 
     const QVector<Row> workloadRows = makeRows();
@@ -109,7 +70,7 @@ int main(int argc, char *argv[])
     Report yardstick(&workload);
     BenchmarkReport::build(yardstick);
     const auto layoutAndPdf = [&pdf](Report &report) {
-        return seconds([&] { ReportPainter::writePdf(report.layout(), pdf); });
+        return BenchTiming::seconds([&] { ReportPainter::writePdf(report.layout(), pdf); });
     };
 
     TF_ConsultaEntradaProducaoDesossa screen;
@@ -141,18 +102,18 @@ int main(int argc, char *argv[])
             whole.append(layoutAndPdf(report));
             pages = report.layout().pageCount();
         }
-        const double ref = median(reference);
+        const double ref = BenchTiming::median(reference);
         out << QString::fromUtf8(c.name).leftJustified(20)
             << " rows " << QString::number(report.pipeline()->rowCount()).rightJustified(6)
             << " pages " << QString::number(pages).rightJustified(5)
-            << "  click to first page " << QString::number(median(click), 'f', 3) << " s ("
-            << QString::number(median(click) / ref, 'f', 2) << "x)"
-            << "  to PDF " << QString::number(median(whole), 'f', 3) << " s ("
-            << QString::number(median(whole) / ref, 'f', 2) << "x)"
+            << "  click to first page " << QString::number(BenchTiming::median(click), 'f', 3) << " s ("
+            << QString::number(BenchTiming::median(click) / ref, 'f', 2) << "x)"
+            << "  to PDF " << QString::number(BenchTiming::median(whole), 'f', 3) << " s ("
+            << QString::number(BenchTiming::median(whole) / ref, 'f', 2) << "x)"
             << "  yardstick " << QString::number(ref, 'f', 3) << " s\n";
         out.flush();
     }
-    out << "peak memory " << QString::number(peakMiB(), 'f', 1) << " MiB\n"
+    out << "peak memory " << QString::number(BenchTiming::peakMiB(), 'f', 1) << " MiB\n"
         << "targets: click to first page <= 1.0 s, production and entry to PDF <= 2.0 s, "
            "peak <= 150 MiB\n";
     return 0;

@@ -2,44 +2,18 @@
 // print twin opened on the same run), against one bare run of the tab's statement through the
 // query component, on a plant-year for one month. Search and statement alternate, so both see
 // the same machine.
+#include "BenchTiming.h"
 #include "DataGrid.h"
-#include "Database.h"
 #include "DateEdit.h"
-#include "HostDatabase.h"
 #include "PageControl.h"
+#include "PlantYearSession.h"
 #include "Query.h"
 #include "Statements.h"
 #include "TF_ConsultaEntradaProducaoDesossa.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QSqlDatabase>
-#include <QSqlError>
 #include <QTextStream>
 #include <QToolButton>
-
-#include <sys/resource.h>
-
-#include <algorithm>
-#include <functional>
-
-namespace {
-
-double median(QList<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.at(values.size() / 2);
-}
-
-double timed(const std::function<void()> &work)
-{
-    QElapsedTimer timer;
-    timer.start();
-    work();
-    return timer.nsecsElapsed() / 1e6;
-}
-
-} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -47,25 +21,14 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QTextStream out(stdout);
     const QStringList args = app.arguments();
-    if (args.size() < 3) {
-        out << "usage: bench_screen PLANT_YEAR_DB LAST_DAY(yyyy-mm-dd) [RUNS] [USER]\n"
-               "make the database with: bench_plantyear --keep PLANT_YEAR_DB\n";
+    PlantYearSession session;
+    if (!session.open(args,
+                      QStringLiteral("bench_screen PLANT_YEAR_DB LAST_DAY(yyyy-mm-dd) [RUNS] [USER]"),
+                      7, out))
         return 2;
-    }
-    const QDate lastDay = QDate::fromString(args.at(2), Qt::ISODate);
-    const QDate firstDay = lastDay.addMonths(-1).addDays(1);
-    const int runs = args.size() > 3 ? args.at(3).toInt() : 7;
-    hostdb::HostDatabase::registerDriver();
-    QSqlDatabase db = QSqlDatabase::addDatabase(hostdb::HostDatabase::driverName());
-    db.setDatabaseName(args.at(1));
-    db.setUserName(args.size() > 4 ? args.at(4) : QStringLiteral("DESOSSA"));
-    if (!db.open()) {
-        out << db.lastError().text() << '\n';
-        return 1;
-    }
-    Database database;
-    database.setAliasName(QStringLiteral("Data_Base"));
-    database.setHandle(&db);
+    const QDate firstDay = session.firstDay;
+    const QDate lastDay = session.lastDay;
+    const int runs = session.runs;
 
     TF_ConsultaEntradaProducaoDesossa screen;
     screen.show();
@@ -87,8 +50,8 @@ int main(int argc, char *argv[])
         screen.pgCtrl->setCurrentIndex(page);
         QList<double> searches, alone;
         for (int i = 0; i < runs; ++i) {
-            searches.append(timed([&] { screen.B_Localiza->click(); }));
-            alone.append(timed([&] {
+            searches.append(BenchTiming::milliseconds([&] { screen.B_Localiza->click(); }));
+            alone.append(BenchTiming::milliseconds([&] {
                 Query q;
                 q.setSql(Statements::lines(QString::fromLatin1(tab.statement)));
                 // The screen's filters as it shows them: every company, line, site and family,
@@ -103,14 +66,12 @@ int main(int argc, char *argv[])
                 q.open();
             }));
         }
-        const double a = median(searches), b = median(alone);
+        const double a = BenchTiming::median(searches), b = BenchTiming::median(alone);
         out << QString::fromUtf8(tab.name).leftJustified(12) << " rows " << tab.query->recordCount()
             << "  search " << QString::number(a, 'f', 1) << " ms, statement once "
             << QString::number(b, 'f', 1) << " ms, ratio " << QString::number(a / b, 'f', 2)
             << " (target <= 1.10)\n";
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    out << "peak memory " << usage.ru_maxrss / 1024 << " MiB\n";
+    out << "peak memory " << QString::number(BenchTiming::peakMiB(), 'f', 1) << " MiB\n";
     return 0;
 }

@@ -1,9 +1,9 @@
 // Every caption, button and column title of the library's windows shows its whole text, at
 // the default font of a Linux desktop and at the 8-point Arial of the plants' desktops.
 #include "BandedHeaderView.h"
-#include "Database.h"
 #include "MemoryPipeline.h"
 #include "PageControl.h"
+#include "PlantSession.h"
 #include "Report.h"
 #include "ReportViewer.h"
 #include "TF_ConsultaEntradaProducaoDesossa.h"
@@ -13,7 +13,6 @@
 #include "TF_Preview.h"
 #include "TF_ProcessarContabilizacaoInconsistencia.h"
 #include "TF_RendimentoDesossa.h"
-#include "TestPlant.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -98,22 +97,24 @@ class CaptionsTest : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanup();
     void wholeTexts_data();
     void wholeTexts();
 
 private:
-    std::unique_ptr<TestPlant> m_plant;
-    std::unique_ptr<Database> m_database;
+    std::unique_ptr<PlantSession> m_session;
 };
 
 void CaptionsTest::initTestCase()
 {
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    m_plant = std::make_unique<TestPlant>();
-    m_plant->run(QStringLiteral("BEGIN KORAX.PKG_KORAX.SET_EMPRESA(1); END;"));
-    m_database = std::make_unique<Database>();
-    m_database->setAliasName(QStringLiteral("Data_Base"));
-    m_database->setHandle(&m_plant->connection());
+    m_session = std::make_unique<PlantSession>();
+}
+
+// What reached the exception handler would have shown as an error dialog.
+void CaptionsTest::cleanup()
+{
+    QVERIFY2(m_session->errors.isEmpty(), qPrintable(m_session->errors.join(QLatin1Char('\n'))));
+    m_session->errors.clear();
 }
 
 void CaptionsTest::wholeTexts_data()

@@ -4,13 +4,12 @@
 #include "Application.h"
 #include "BandedHeaderView.h"
 #include "DataGrid.h"
-#include "Database.h"
 #include "Error.h"
 #include "GridModel.h"
 #include "NumberPattern.h"
+#include "PlantSession.h"
 #include "PrintRequest.h"
 #include "TF_ConsultaEntradaProducaoDesossa.h"
-#include "TestPlant.h"
 #include "XlsxDump.h"
 
 #include <QJsonArray>
@@ -44,6 +43,7 @@ class ExportTest : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void cleanup();
     void tabMatchesItsGrid_data();
     void tabMatchesItsGrid();
     void csvOfATab();
@@ -51,18 +51,19 @@ private Q_SLOTS:
     void refusals();
 
 private:
-    std::unique_ptr<TestPlant> m_plant;
-    std::unique_ptr<Database> m_database;
+    std::unique_ptr<PlantSession> m_session;
 };
 
 void ExportTest::initTestCase()
 {
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    m_plant = std::make_unique<TestPlant>();
-    m_plant->run(QStringLiteral("BEGIN KORAX.PKG_KORAX.SET_EMPRESA(1); END;"));
-    m_database = std::make_unique<Database>();
-    m_database->setAliasName(QStringLiteral("Data_Base"));
-    m_database->setHandle(&m_plant->connection());
+    m_session = std::make_unique<PlantSession>();
+}
+
+// What reached the exception handler would have shown as an error dialog.
+void ExportTest::cleanup()
+{
+    QVERIFY2(m_session->errors.isEmpty(), qPrintable(m_session->errors.join(QLatin1Char('\n'))));
+    m_session->errors.clear();
 }
 
 void ExportTest::tabMatchesItsGrid_data()

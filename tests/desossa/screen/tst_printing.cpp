@@ -1,13 +1,13 @@
 // Printing the deboning screen's tabs: the print action through the preview, the reports'
 // before-print handlers on the demo plant, and printing to a PDF file without a window.
 #include "Application.h"
-#include "Database.h"
 #include "DateEdit.h"
 #include "Error.h"
 #include "LookupCombo.h"
 #include "ModalDriver.h"
 #include "NumberPattern.h"
 #include "PageControl.h"
+#include "PlantSession.h"
 #include "PrintRequest.h"
 #include "Query.h"
 #include "RadioGroup.h"
@@ -16,7 +16,6 @@
 #include "TF_ConsultaEntradaProducaoDesossa.h"
 #include "TF_Preview.h"
 #include "TNumEdit.h"
-#include "TestPlant.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -70,28 +69,18 @@ private:
     void whilePreviewShows(const std::function<void(TF_Preview *)> &check);
     void choose(LookupCombo *combo, int index);
 
-    std::unique_ptr<TestPlant> m_plant;
-    std::unique_ptr<Database> m_database;
+    std::unique_ptr<PlantSession> m_session;
     TF_ConsultaEntradaProducaoDesossa *m_screen = nullptr;
-    QStringList m_errors;
 };
 
 void PrintingTest::initTestCase()
 {
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    m_plant = std::make_unique<TestPlant>();
-    m_plant->run(QStringLiteral("BEGIN KORAX.PKG_KORAX.SET_EMPRESA(1); END;"));
-    m_database = std::make_unique<Database>();
-    m_database->setAliasName(QStringLiteral("Data_Base"));
-    m_database->setHandle(&m_plant->connection());
-    Application::instance().setExceptionHandler([this](QObject *, const std::exception &e) {
-        m_errors << QString::fromUtf8(e.what());
-    });
+    m_session = std::make_unique<PlantSession>();
 }
 
 void PrintingTest::init()
 {
-    m_errors.clear();
+    m_session->errors.clear();
     m_screen = new TF_ConsultaEntradaProducaoDesossa;
     m_screen->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_screen));
@@ -100,7 +89,7 @@ void PrintingTest::init()
 void PrintingTest::cleanup()
 {
     delete m_screen;
-    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(QLatin1Char('\n'))));
+    QVERIFY2(m_session->errors.isEmpty(), qPrintable(m_session->errors.join(QLatin1Char('\n'))));
 }
 
 void PrintingTest::whilePreviewShows(const std::function<void(TF_Preview *)> &check)
@@ -176,13 +165,13 @@ void PrintingTest::errorWhileGeneratingReachesTheHandler()
     // The line list gone, the report cannot read the chosen line's description.
     m_screen->Q_Linha->close();
     whilePreviewShows([this](TF_Preview *preview) {
-        QCOMPARE(m_errors.size(), 1);
-        QVERIFY2(m_errors.first().contains(QStringLiteral("descricao")), qPrintable(m_errors.first()));
+        QCOMPARE(m_session->errors.size(), 1);
+        QVERIFY2(m_session->errors.first().contains(QStringLiteral("descricao")), qPrintable(m_session->errors.first()));
         // Still there to be closed.
         QVERIFY(preview->isVisible());
         QVERIFY(preview->B_Sair->isEnabled());
     });
-    m_errors.clear();
+    m_session->errors.clear();
 }
 
 void PrintingTest::labelsAndBands_data()

@@ -2,13 +2,13 @@
 // choices, its day rows equal to the tabs' sums, hovering, printing and the PDF.
 #include "Application.h"
 #include "DataGrid.h"
-#include "Database.h"
 #include "DateEdit.h"
 #include "Error.h"
 #include "LookupCombo.h"
 #include "ModalDriver.h"
 #include "NumberPattern.h"
 #include "PageControl.h"
+#include "PlantSession.h"
 #include "PrintRequest.h"
 #include "Query.h"
 #include "RadioGroup.h"
@@ -17,7 +17,6 @@
 #include "TF_Preview.h"
 #include "TF_RendimentoDesossa.h"
 #include "TNumEdit.h"
-#include "TestPlant.h"
 #include "YieldChart.h"
 
 #include <QBarSeries>
@@ -98,28 +97,18 @@ private:
     // DATA → the tab's PESO and QUANTIDADE summed, in format A with the screen's filters.
     QMap<QDate, QPair<double, double>> tabSums(int tab);
 
-    std::unique_ptr<TestPlant> m_plant;
-    std::unique_ptr<Database> m_database;
+    std::unique_ptr<PlantSession> m_session;
     TF_ConsultaEntradaProducaoDesossa *m_screen = nullptr;
-    QStringList m_errors;
 };
 
 void RendimentoTest::initTestCase()
 {
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    m_plant = std::make_unique<TestPlant>();
-    m_plant->run(QStringLiteral("BEGIN KORAX.PKG_KORAX.SET_EMPRESA(1); END;"));
-    m_database = std::make_unique<Database>();
-    m_database->setAliasName(QStringLiteral("Data_Base"));
-    m_database->setHandle(&m_plant->connection());
-    Application::instance().setExceptionHandler([this](QObject *, const std::exception &e) {
-        m_errors << QString::fromUtf8(e.what());
-    });
+    m_session = std::make_unique<PlantSession>();
 }
 
 void RendimentoTest::init()
 {
-    m_errors.clear();
+    m_session->errors.clear();
     m_screen = new TF_ConsultaEntradaProducaoDesossa;
     m_screen->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_screen));
@@ -128,7 +117,7 @@ void RendimentoTest::init()
 void RendimentoTest::cleanup()
 {
     delete m_screen;
-    QVERIFY2(m_errors.isEmpty(), qPrintable(m_errors.join(QLatin1Char('\n'))));
+    QVERIFY2(m_session->errors.isEmpty(), qPrintable(m_session->errors.join(QLatin1Char('\n'))));
 }
 
 void RendimentoTest::choose(LookupCombo *combo, double key)

@@ -2,17 +2,16 @@
 #include "Abort.h"
 #include "Application.h"
 #include "DataGrid.h"
-#include "Database.h"
 #include "DateEdit.h"
 #include "LookupCombo.h"
 #include "ModalDriver.h"
 #include "PageControl.h"
+#include "PlantSession.h"
 #include "Query.h"
 #include "RadioGroup.h"
 #include "TF_ConsultaEntradaProducaoDesossa.h"
 #include "TF_PesquisaGlobal5.h"
 #include "TNumEdit.h"
-#include "TestPlant.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -65,8 +64,7 @@ private:
     // Opens the list with a click and chooses the item with the keys, as a user does.
     void pick(QComboBox *combo, int index);
 
-    std::unique_ptr<TestPlant> m_plant;
-    std::unique_ptr<Database> m_database;
+    std::unique_ptr<PlantSession> m_session;
     TF_ConsultaEntradaProducaoDesossa *m_screen = nullptr;
     // The screen takes today as its period: either day if the run crosses midnight.
     QDate m_dayBeforeShow;
@@ -75,12 +73,7 @@ private:
 
 void ScreenTest::initTestCase()
 {
-    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
-    m_plant = std::make_unique<TestPlant>();
-    m_plant->run(QStringLiteral("BEGIN KORAX.PKG_KORAX.SET_EMPRESA(1); END;"));
-    m_database = std::make_unique<Database>();
-    m_database->setAliasName(QStringLiteral("Data_Base"));
-    m_database->setHandle(&m_plant->connection());
+    m_session = std::make_unique<PlantSession>();
     // Failures must not pass unseen: any escaping a handler fails the test.
     Application::instance().setExceptionHandler([](QObject *, const std::exception &e) {
         QFAIL(e.what());
@@ -134,7 +127,7 @@ QString ScreenTest::answerMessage(const std::function<void()> &action)
 
 int ScreenTest::listTableRows(QVariant *value)
 {
-    QSqlQuery rows(m_plant->connection());
+    QSqlQuery rows(m_session->plant.connection());
     rows.exec(QStringLiteral("SELECT CARACTER FROM korax.clausula_in WHERE chave = 0"));
     int count = 0;
     while (rows.next()) {
@@ -302,16 +295,16 @@ void ScreenTest::printTwinHoldsTheGridsRows()
     Query *screenQuery = std::array{m_screen->Q_Entrada, m_screen->Q_Producao, m_screen->Q_Reprocesso}[size_t(tab)];
     Query *twin = std::array{m_screen->Q_Entrada_Impressao, m_screen->Q_Producao_Impressao,
                              m_screen->Q_Reprocesso_Impressao}[size_t(tab)];
-    QVERIFY(m_plant->connection().transaction());
+    QVERIFY(m_session->plant.connection().transaction());
     const auto formats = screenQuery->afterOpen;
     const auto restore = qScopeGuard([this, screenQuery, formats] {
         screenQuery->afterOpen = formats;
-        m_database->closeDataSets();
-        m_plant->connection().rollback();
+        m_session->database.closeDataSets();
+        m_session->plant.connection().rollback();
     });
     screenQuery->afterOpen = [this, formats, change](Query &q) {
         formats(q);
-        m_plant->run(change);
+        m_session->plant.run(change);
     };
     m_screen->pgCtrl->setCurrentIndex(tab);
     m_screen->B_Localiza->click();

@@ -4,7 +4,6 @@
 #include "Application.h"
 #include "BandedHeaderView.h"
 #include "DataGrid.h"
-#include "Error.h"
 #include "GridModel.h"
 #include "NumberPattern.h"
 #include "PlantSession.h"
@@ -47,8 +46,6 @@ private Q_SLOTS:
     void tabMatchesItsGrid_data();
     void tabMatchesItsGrid();
     void csvOfATab();
-    void refusals_data();
-    void refusals();
 
 private:
     std::unique_ptr<PlantSession> m_session;
@@ -185,31 +182,6 @@ void ExportTest::csvOfATab()
     QVERIFY(lines.at(1).startsWith(u"Data: "_qs));
     const QString footer = lines.at(lines.size() - 2);
     QVERIFY2(footer.contains(grid.footerText(grid.columnOf(u"PESO"_qs))), qPrintable(footer));
-}
-
-void ExportTest::refusals_data()
-{
-    QTest::addColumn<QString>("request");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("unknown tab") << "tab=ordens\nxlsx=x.xlsx" << "Aba inválida em --export: \"ordens\"";
-    QTest::newRow("no tab") << "csv=x.csv" << "Informe a aba a exportar com --export";
-    QTest::newRow("two files") << "tab=entrada\nxlsx=x.xlsx\ncsv=x.csv" << "Informe um só arquivo";
-    QTest::newRow("a report and a sheet") << "tab=entrada\npdf=x.pdf\nxlsx=x.xlsx" << "Informe um só arquivo";
-    QTest::newRow("empty file name") << "tab=entrada\nxlsx=" << "Informe o arquivo com --xlsx ou --csv.";
-    QTest::newRow("detail synthetic") << "tab=entrada\ncsv=x.csv\ndetail=1" << "--detail só vale";
-    QTest::newRow("yield to a sheet") << "yield=1\nxlsx=x.xlsx" << "O rendimento só se grava em PDF";
-}
-
-void ExportTest::refusals()
-{
-    QFETCH(QString, request);
-    QFETCH(QString, message);
-    try {
-        PrintRequest::parse(request);
-        QFAIL("accepted");
-    } catch (const Error &error) {
-        QVERIFY2(error.message().contains(message), qPrintable(error.message()));
-    }
 }
 
 QTEST_MAIN(ExportTest)

@@ -347,6 +347,14 @@ void PrintingTest::requestRefusals_data()
     QTest::newRow("tab and yield") << "tab=entrada\nyield=1\npdf=x.pdf" << "Use --print ou --yield, não os dois.";
     QTest::newRow("yield without file") << "yield=1" << "Informe o arquivo PDF com --pdf.";
     QTest::newRow("detail with yield") << "yield=1\npdf=x.pdf\nformat=A\ndetail=1" << "--detail só vale";
+    // A grid exported to a spreadsheet.
+    QTest::newRow("unknown tab, sheet") << "tab=ordens\nxlsx=x.xlsx" << "Aba inválida em --export: \"ordens\"";
+    QTest::newRow("no tab, sheet") << "csv=x.csv" << "Informe a aba a exportar com --export";
+    QTest::newRow("two files") << "tab=entrada\nxlsx=x.xlsx\ncsv=x.csv" << "Informe um só arquivo";
+    QTest::newRow("a report and a sheet") << "tab=entrada\npdf=x.pdf\nxlsx=x.xlsx" << "Informe um só arquivo";
+    QTest::newRow("empty file name") << "tab=entrada\nxlsx=" << "Informe o arquivo com --xlsx ou --csv.";
+    QTest::newRow("detail synthetic, sheet") << "tab=entrada\ncsv=x.csv\ndetail=1" << "--detail só vale";
+    QTest::newRow("yield to a sheet") << "yield=1\nxlsx=x.xlsx" << "O rendimento só se grava em PDF";
 }
 
 void PrintingTest::requestRefusals()

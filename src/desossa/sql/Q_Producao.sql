@@ -34,60 +34,78 @@ SELECT X.*,
                PR.SEQUENCIAL_PRODUTO,
                PR.CODIGO_PRODUTO,
                PR.DESCRICAO DESCRICAO_PRODUTO,
-               DECODE(:ID_LOCAL_PRODUCAO, 0, NULL, T.ID_LOCAL_PRODUCAO) ID_LOCAL_PRODUCAO,
+               DECODE(:ID_LOCAL_PRODUCAO, 0, NULL, LOTES.ID_LOCAL_PRODUCAO) ID_LOCAL_PRODUCAO,
                DECODE(:ID_LOCAL_PRODUCAO, 0, NULL,
                       NVL((SELECT LC.DESCRICAO
                              FROM KORAX_PCP.LOCAL_PRODUCAO LC
-                            WHERE LC.ID_LOCAL_PRODUCAO = T.ID_LOCAL_PRODUCAO), 'NENHUM'))
+                            WHERE LC.ID_LOCAL_PRODUCAO = LOTES.ID_LOCAL_PRODUCAO), 'NENHUM'))
                  DESCRICAO_LOCAL,
-               DECODE(:ID_LOCAL_PRODUCAO, 0, NULL, T.ID_LOCAL_PRODUCAO) ORDENA_LOCAL,
-               DECODE(:FORMATO,'A',T.DATA_PRODUCAO,NULL) DATA,
-               SUM(T.PESO) PESO,
-               SUM(T.TARA_TOTAL) TARA_TOTAL,
-               SUM(T.QUANTIDADE) QUANTIDADE_PECA,
-               COUNT(1) QUANTIDADE,
+               DECODE(:ID_LOCAL_PRODUCAO, 0, NULL, LOTES.ID_LOCAL_PRODUCAO) ORDENA_LOCAL,
+               DECODE(:FORMATO,'A',LOTES.DATA_PRODUCAO,NULL) DATA,
+               SUM(LOTES.PESO) PESO,
+               SUM(LOTES.TARA_TOTAL) TARA_TOTAL,
+               SUM(LOTES.QUANTIDADE) QUANTIDADE_PECA,
+               SUM(LOTES.NUMERO_LOTES) QUANTIDADE,
                (SELECT TO_CHAR(CODIGO_EMPRESA,'00') ||' - '|| RAZAO_SOCIAL
                   FROM KORAX_FIS.EMPRESA E
                  WHERE E.CODIGO_EMPRESA = LP.CODIGO_EMPRESA) EMPRESA
-          FROM KORAX_PCP.LOTE_ENTRADA T
-          JOIN KORAX_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = T.SEQUENCIAL_PRODUTO
-          JOIN KORAX_PCP.PARAMETRO_LOTE L ON L.ID_PARAMETRO_LOTE = T.ID_PARAMETRO_LOTE
-          JOIN KORAX_PCP.TABELA_PCP TP ON TP.ID_TABELA_PCP = T.ID_TABELA_PCP
+          -- The lots are many and their groups few: they are summed by day, product, site,
+          -- line and order first, in the order of the day's index, so that only the sums
+          -- meet the joins and the final grouping.
+          FROM (SELECT T.DATA_PRODUCAO,
+                       T.SEQUENCIAL_PRODUTO,
+                       T.ID_LOCAL_PRODUCAO,
+                       T.ID_LINHA_PRODUCAO,
+                       T.ID_TABELA_PCP,
+                       SUM(T.PESO) PESO,
+                       SUM(T.TARA_TOTAL) TARA_TOTAL,
+                       SUM(T.QUANTIDADE) QUANTIDADE,
+                       COUNT(1) NUMERO_LOTES
+                  FROM KORAX_PCP.LOTE_ENTRADA T
+                 WHERE T.ID_PARAMETRO_LOTE IN (SELECT L.ID_PARAMETRO_LOTE
+                                                 FROM KORAX_PCP.PARAMETRO_LOTE L
+                                                WHERE L.ORIGEM = 'P'
+                                                  AND L.rendimento = 1
+                                                  AND L.SOBRA_PRODUCAO = 0
+                                                  AND L.OPERACAO = 'PR')
+                   AND T.PRODUCAO = 1
+                   AND T.DATA_PRODUCAO BETWEEN :DATA_INICIAL AND :DATA_FINAL
+                   AND NVL(T.ID_LOCAL_PRODUCAO,0) =
+                       DECODE(:ID_LOCAL_PRODUCAO, 0, NVL(T.ID_LOCAL_PRODUCAO,0), :ID_LOCAL_PRODUCAO)
+                   AND NVL(T.ID_LINHA_PRODUCAO,0) =
+                       DECODE(:ID_LINHA_PRODUCAO,0,NVL(T.ID_LINHA_PRODUCAO,0),:ID_LINHA_PRODUCAO)
+                   AND (T.DATA_CANCELAMENTO IS NULL
+                        OR TRUNC(T.DATA_CANCELAMENTO) > T.DATA_PRODUCAO
+                        OR (T.CANCELADO = 1
+                            AND EXISTS (SELECT 1
+                                          FROM KORAX_PEC.PESAGEM_DESOSSA PD
+                                         WHERE PD.ID_LOTE_ENTRADA = T.ID_LOTE_ENTRADA))
+                        OR (T.CANCELADO = 1
+                            AND EXISTS (SELECT 1
+                                          FROM KORAX_PCP.INVENTARIO_CANCELADAS IC
+                                         WHERE IC.ID_LOTE_ENTRADA = T.ID_LOTE_ENTRADA)))
+                 GROUP BY T.DATA_PRODUCAO,
+                          T.SEQUENCIAL_PRODUTO,
+                          T.ID_LOCAL_PRODUCAO,
+                          T.ID_LINHA_PRODUCAO,
+                          T.ID_TABELA_PCP) LOTES
+          JOIN KORAX_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = LOTES.SEQUENCIAL_PRODUTO
+          JOIN KORAX_PCP.TABELA_PCP TP ON TP.ID_TABELA_PCP = LOTES.ID_TABELA_PCP
           LEFT JOIN KORAX_PCP.FAMILIA F ON F.ID_FAMILIA = TP.ID_FAMILIA
-          JOIN KORAX_PCP.LINHA_PRODUCAO LP ON LP.ID_LINHA_PRODUCAO = T.ID_LINHA_PRODUCAO
+          JOIN KORAX_PCP.LINHA_PRODUCAO LP ON LP.ID_LINHA_PRODUCAO = LOTES.ID_LINHA_PRODUCAO
           JOIN KORAX_PCP.USUARIO_LINHA_PRODUCAO UL
             ON UL.ID_LINHA_PRODUCAO = TP.ID_LINHA_PRODUCAO
           LEFT JOIN KORAX_PCP.GRUPO G ON G.ID_GRUPO = PR.ID_GRUPO
          WHERE UL.USUARIO = USER
-           AND L.ORIGEM = 'P'
-           AND L.rendimento = 1
-           AND L.SOBRA_PRODUCAO = 0
-           AND L.OPERACAO = 'PR'
            AND NVL(G.APURACAO_RENDIMENTO,'P') = 'P'
-           AND T.PRODUCAO = 1
            AND LP.CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA FROM KORAX.EMPRESAS_PERMITIDAS EP)
            AND LP.CODIGO_EMPRESA = DECODE(:CODIGO_EMPRESA,0,LP.CODIGO_EMPRESA,:CODIGO_EMPRESA)
-           AND T.DATA_PRODUCAO BETWEEN :DATA_INICIAL AND :DATA_FINAL
-           AND NVL(T.ID_LOCAL_PRODUCAO,0) =
-               DECODE(:ID_LOCAL_PRODUCAO, 0, NVL(T.ID_LOCAL_PRODUCAO,0), :ID_LOCAL_PRODUCAO)
-           AND NVL(T.ID_LINHA_PRODUCAO,0) =
-               DECODE(:ID_LINHA_PRODUCAO,0,NVL(T.ID_LINHA_PRODUCAO,0),:ID_LINHA_PRODUCAO)
            AND NVL(F.CODIGO_FAMILIA,0) =
                DECODE(:CODIGO_FAMILIA,0,NVL(F.CODIGO_FAMILIA,0),:CODIGO_FAMILIA)
-           AND (T.DATA_CANCELAMENTO IS NULL
-                OR TRUNC(T.DATA_CANCELAMENTO) > T.DATA_PRODUCAO
-                OR (T.CANCELADO = 1
-                    AND EXISTS (SELECT 1
-                                  FROM KORAX_PEC.PESAGEM_DESOSSA PD
-                                 WHERE PD.ID_LOTE_ENTRADA = T.ID_LOTE_ENTRADA))
-                OR (T.CANCELADO = 1
-                    AND EXISTS (SELECT 1
-                                  FROM KORAX_PCP.INVENTARIO_CANCELADAS IC
-                                 WHERE IC.ID_LOTE_ENTRADA = T.ID_LOTE_ENTRADA)))
          -- The keys that tell groups apart come first: the groups are formed by sorting.
          GROUP BY PR.SEQUENCIAL_PRODUTO,
-                  T.DATA_PRODUCAO,
-                  T.ID_LOCAL_PRODUCAO,
+                  LOTES.DATA_PRODUCAO,
+                  LOTES.ID_LOCAL_PRODUCAO,
                   LP.CODIGO_EMPRESA,
                   PR.CODIGO_PRODUTO,
                   PR.DESCRICAO,
@@ -144,6 +162,8 @@ SELECT X.*,
                   F.DESCRICAO
         UNION ALL
         -- Prog de Pesagem Produto que não é sobra
+        -- A product's family is its group's, so the weighings are summed per product, day and
+        -- company before the product is joined.
         SELECT NVL(F.CODIGO_FAMILIA,0) CODIGO_FAMILIA,
                NVL(F.DESCRICAO, 'NÃO POSSUI') DESCRICAO_FAMILIA,
                PR.SEQUENCIAL_PRODUTO,
@@ -152,34 +172,39 @@ SELECT X.*,
                NULL ID_LOCAL_PRODUCAO,
                DECODE(:ID_LOCAL_PRODUCAO, 0, NULL,'NENHUM') DESCRICAO_LOCAL,
                NULL ORDENA_LOCAL,
-               DECODE(:FORMATO,'A',TRUNC(P.DATA_MOVIMENTO),NULL) DATA,
-               SUM(P.PESO) PESO,
-               SUM(P.TARA) TARA_TOTAL,
-               SUM(P.QUANTIDADE_PECAS) QUANTIDADE_PECA,
-               COUNT(1) QUANTIDADE,
+               DECODE(:FORMATO,'A',PESAGENS.DIA,NULL) DATA,
+               PESAGENS.PESO,
+               PESAGENS.TARA_TOTAL,
+               PESAGENS.QUANTIDADE_PECA,
+               PESAGENS.QUANTIDADE,
                (SELECT TO_CHAR(CODIGO_EMPRESA,'00') ||' - '|| RAZAO_SOCIAL
                   FROM KORAX_FIS.EMPRESA E
-                 WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA) EMPRESA
-          FROM korax_pcp.pesagem_produto P
-          JOIN KORAX_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = P.SEQUENCIAL_PRODUTO
-          JOIN KORAX_PCP.PARAMETRO_LOTE L ON L.ID_PARAMETRO_LOTE = P.ID_PARAMETRO_LOTE
+                 WHERE E.CODIGO_EMPRESA = PESAGENS.CODIGO_EMPRESA) EMPRESA
+          FROM (SELECT P.SEQUENCIAL_PRODUTO,
+                       TRUNC(P.DATA_MOVIMENTO) DIA,
+                       P.CODIGO_EMPRESA,
+                       SUM(P.PESO) PESO,
+                       SUM(P.TARA) TARA_TOTAL,
+                       SUM(P.QUANTIDADE_PECAS) QUANTIDADE_PECA,
+                       COUNT(1) QUANTIDADE
+                  FROM korax_pcp.pesagem_produto P
+                 WHERE P.ID_PARAMETRO_LOTE IN (SELECT L.ID_PARAMETRO_LOTE
+                                                 FROM KORAX_PCP.PARAMETRO_LOTE L
+                                                WHERE L.rendimento = 1
+                                                  AND L.SOBRA_PRODUCAO = 0)
+                   AND P.CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA
+                                              FROM KORAX.EMPRESAS_PERMITIDAS EP)
+                   AND P.CODIGO_EMPRESA = DECODE(:CODIGO_EMPRESA,0,P.CODIGO_EMPRESA,:CODIGO_EMPRESA)
+                   AND P.DATA_MOVIMENTO BETWEEN trunc(:DATA_INICIAL) AND (trunc(:DATA_FINAL)+0.99999)
+                   AND (P.DATA_ESTORNO IS NULL OR (trunc(p.data_estorno) > p.data_movimento))
+                 GROUP BY P.SEQUENCIAL_PRODUTO,
+                          TRUNC(P.DATA_MOVIMENTO),
+                          P.CODIGO_EMPRESA) PESAGENS
+          JOIN KORAX_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = PESAGENS.SEQUENCIAL_PRODUTO
           LEFT JOIN KORAX_PCP.GRUPO G ON G.ID_GRUPO = PR.ID_GRUPO
           LEFT JOIN KORAX_PCP.FAMILIA F ON F.ID_FAMILIA = G.ID_FAMILIA
-         WHERE L.rendimento = 1
-           AND L.SOBRA_PRODUCAO = 0
-           AND P.CODIGO_EMPRESA IN (SELECT EP.CODIGO_EMPRESA FROM KORAX.EMPRESAS_PERMITIDAS EP)
-           AND P.CODIGO_EMPRESA = DECODE(:CODIGO_EMPRESA,0,P.CODIGO_EMPRESA,:CODIGO_EMPRESA)
-           AND P.DATA_MOVIMENTO BETWEEN trunc(:DATA_INICIAL) AND (trunc(:DATA_FINAL)+0.99999)
-           AND (P.DATA_ESTORNO IS NULL OR (trunc(p.data_estorno) > p.data_movimento))
-           AND NVL(F.CODIGO_FAMILIA,0) =
+         WHERE NVL(F.CODIGO_FAMILIA,0) =
                DECODE(:CODIGO_FAMILIA,0,NVL(F.CODIGO_FAMILIA,0),:CODIGO_FAMILIA)
-         GROUP BY PR.SEQUENCIAL_PRODUTO,
-                  TRUNC(P.DATA_MOVIMENTO),
-                  P.CODIGO_EMPRESA,
-                  PR.CODIGO_PRODUTO,
-                  PR.DESCRICAO,
-                  F.CODIGO_FAMILIA,
-                  F.DESCRICAO
         UNION ALL
         -- conta corrente produto
         SELECT M.CODIGO_FAMILIA,

@@ -133,6 +133,12 @@ void TestSqlProducao::rows_data()
                                    QStringLiteral("3|6|30|1.4"))};
     QTest::newRow("family 10") << OnD.with(&Filters::family, 10) << QStringList{acem, acemOito};
     QTest::newRow("family 20") << OnD.with(&Filters::family, 20) << QStringList{alcatra};
+    QTest::newRow("one product's lots of one day in orders of two families stay apart")
+        << Filters::over(D.addDays(2), D.addDays(2))
+        << QStringList{row(QStringLiteral("10"), QStringLiteral("2001"), Sete,
+                           QStringLiteral("2|7|20|1")),
+                       row(QStringLiteral("0"), QStringLiteral("2001"), Sete,
+                           QStringLiteral("1|6|11.25|0.25"))};
 }
 
 void TestSqlProducao::rows()

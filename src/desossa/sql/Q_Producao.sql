@@ -70,10 +70,9 @@ SELECT X.*,
                                                   AND L.OPERACAO = 'PR')
                    AND T.PRODUCAO = 1
                    AND T.DATA_PRODUCAO BETWEEN :DATA_INICIAL AND :DATA_FINAL
-                   AND NVL(T.ID_LOCAL_PRODUCAO,0) =
-                       DECODE(:ID_LOCAL_PRODUCAO, 0, NVL(T.ID_LOCAL_PRODUCAO,0), :ID_LOCAL_PRODUCAO)
-                   AND NVL(T.ID_LINHA_PRODUCAO,0) =
-                       DECODE(:ID_LINHA_PRODUCAO,0,NVL(T.ID_LINHA_PRODUCAO,0),:ID_LINHA_PRODUCAO)
+                   -- Every lot meets these tests: a filter left at 0 settles them without a call.
+                   AND (:ID_LOCAL_PRODUCAO = 0 OR NVL(T.ID_LOCAL_PRODUCAO,0) = :ID_LOCAL_PRODUCAO)
+                   AND (:ID_LINHA_PRODUCAO = 0 OR NVL(T.ID_LINHA_PRODUCAO,0) = :ID_LINHA_PRODUCAO)
                    AND (T.DATA_CANCELAMENTO IS NULL
                         OR TRUNC(T.DATA_CANCELAMENTO) > T.DATA_PRODUCAO
                         OR (T.CANCELADO = 1

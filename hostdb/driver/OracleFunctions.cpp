@@ -134,6 +134,18 @@ void decodeTextFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
         sqlite3_result_null(ctx);
 }
 
+// One test of a DECODE turned into a CASE: whether the expression matches the search.
+void decodeMatchFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    sqlite3_result_int(ctx, decodeMatches(argv[0], argv[1], *sessionOf(ctx)) ? 1 : 0);
+}
+
+// A result of a DECODE turned into a CASE whose results are text.
+void textFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    resultText(ctx, oracleText(argv[0], *sessionOf(ctx)));
+}
+
 void nvlFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     sqlite3_result_value(ctx, sqlite3_value_type(argv[0]) == SQLITE_NULL ? argv[1] : argv[0]);
@@ -629,6 +641,8 @@ bool OracleFunctions::install(sqlite3 *db, SessionState *session, QString *error
     static const FunctionEntry functions[] = {
         {"DECODE", -1, decodeFunction, true},
         {"ORA_DECODE_TEXT", -1, decodeTextFunction, true},
+        {"ORA_DECODE_MATCH", 2, decodeMatchFunction, true},
+        {"ORA_TEXT", 1, textFunction, true},
         {"NVL", 2, nvlFunction, true},
         {"ORA_CONCAT", -1, concatFunction, true},
         {"TRUNC", 1, truncFunction, true},

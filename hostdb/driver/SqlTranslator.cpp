@@ -1,5 +1,6 @@
 #include "SqlTranslator.h"
 
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 
@@ -493,6 +494,86 @@ bool rewriteConcatenation(SqlTokens &t, QString *error)
     return true;
 }
 
+// A DECODE on a parameter or a literal, as the screen's filters are, becomes a CASE: the engine
+// works its tests out once a run rather than once a row, and a result only when it is chosen,
+// as Oracle does. DECODE(:P, s1, r1, s2, r2, d) reads
+// (CASE WHEN ORA_DECODE_MATCH(:P, s1) THEN r1 WHEN ORA_DECODE_MATCH(:P, s2) THEN r2 ELSE d END),
+// each result of ORA_DECODE_TEXT wrapped in ORA_TEXT.
+void decodesOnConstants(SqlTokens &t)
+{
+    auto constantAt = [&t](qsizetype i) {
+        const SqlToken &tok = t.at(i);
+        return tok.kind == SqlToken::Parameter || tok.kind == SqlToken::Number
+            || tok.kind == SqlToken::String || tok.isWord("NULL");
+    };
+    QList<qsizetype> calls; // the DECODE words whose first argument is a constant
+    for (qsizetype i = 0; i + 3 < t.size(); ++i) {
+        if ((t.at(i).isWord("DECODE") || t.at(i).isWord("ORA_DECODE_TEXT"))
+            && !(i > 0 && t.at(i - 1).isSymbol(".")) && isOpen(t, i + 1) && constantAt(i + 2)
+            && t.at(i + 3).isSymbol(","))
+            calls.append(i);
+    }
+    if (calls.isEmpty())
+        return;
+
+    // The commas directly inside each call's parentheses, and its closing one.
+    QHash<qsizetype, QList<qsizetype>> commas;
+    QHash<qsizetype, qsizetype> closing;
+    for (const qsizetype call : calls)
+        commas.insert(call + 1, {});
+    QList<qsizetype> open;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t.at(i).isSymbol("(")) {
+            open.append(i);
+        } else if (t.at(i).isSymbol(")") && !open.isEmpty()) {
+            const qsizetype o = open.takeLast();
+            if (commas.contains(o))
+                closing.insert(o, i);
+        } else if (t.at(i).isSymbol(",") && !open.isEmpty()) {
+            const auto found = commas.find(open.last());
+            if (found != commas.end())
+                found->append(i);
+        }
+    }
+
+    QHash<qsizetype, SqlTokens> glue; // tokens that take the place of the one at an index
+    QSet<qsizetype> dropped;
+    for (const qsizetype call : calls) {
+        const qsizetype o = call + 1;
+        const QList<qsizetype> &separators = commas.value(o);
+        const qsizetype argc = separators.size() + 1;
+        if (!closing.contains(o) || argc < 3)
+            continue; // DECODE itself reports the missing arguments
+        const SqlToken key = t.at(o + 1);
+        const bool text = t.at(call).isWord("ORA_DECODE_TEXT");
+        const SqlTokens test{word("WHEN"), word("ORA_DECODE_MATCH"), symbol("("), key, symbol(",")};
+        const SqlTokens toText = text ? SqlTokens{word("ORA_TEXT"), symbol("(")} : SqlTokens{};
+        const SqlTokens endText = text ? SqlTokens{symbol(")")} : SqlTokens{};
+        glue.insert(call, SqlTokens{symbol("("), word("CASE")} + test);
+        dropped.unite({o, o + 1, o + 2});
+        for (qsizetype j = 1; j < separators.size(); ++j) {
+            if (j % 2 == 1)
+                glue.insert(separators.at(j), SqlTokens{symbol(")"), word("THEN")} + toText);
+            else if (j + 1 == argc - 1)
+                glue.insert(separators.at(j), endText + SqlTokens{word("ELSE")} + toText);
+            else
+                glue.insert(separators.at(j), endText + test);
+        }
+        glue.insert(closing.value(o), endText + SqlTokens{word("END"), symbol(")")});
+    }
+
+    SqlTokens out;
+    out.reserve(t.size() + glue.size() * 4);
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const auto g = glue.constFind(i);
+        if (g != glue.cend())
+            out.append(*g);
+        else if (!dropped.contains(i))
+            out.append(t.at(i));
+    }
+    t = std::move(out);
+}
+
 bool rejectOuterJoinMarker(const SqlTokens &t, QString *error)
 {
     for (qsizetype i = 0; i + 2 < t.size(); ++i) {
@@ -532,7 +613,10 @@ bool SqlTranslator::translateTokens(SqlTokens &t, QString *error)
     convertDateLiterals(t);
     exactDivision(t);
     orderNulls(t);
-    return rewriteConcatenation(t, error);
+    if (!rewriteConcatenation(t, error))
+        return false;
+    decodesOnConstants(t);
+    return true;
 }
 
 QString SqlTranslator::translateStatement(const QString &oracleSql, QString *error)

@@ -21,6 +21,8 @@ private Q_SLOTS:
     void constructs_data();
     void constructs();
     void parameterInTwoCasesBoundOnce();
+    void decodeOnParameters_data();
+    void decodeOnParameters();
     void blockOfProceduresAndDelete();
     void failedBlockLeavesDataAsItWas();
     void applicationErrorFromBlock_data();
@@ -110,6 +112,10 @@ void DialectTest::constructs_data()
         << "SELECT NVL(DECODE(3, 1, 'one'), 'none') FROM dual" << QVariant("none");
     QTest::newRow("DECODE with a NULL first result is text")
         << "SELECT DECODE(1, 0, NULL, 5) FROM dual" << QVariant("5");
+    QTest::newRow("DECODE works out only the result it chooses")
+        << "SELECT DECODE('A', 'A', 'a', TO_NUMBER('x')) FROM dual" << QVariant("a");
+    QTest::newRow("DECODE of a column with a NULL first result is text")
+        << "SELECT DECODE(ID, 0, NULL, PESO) FROM lote WHERE ID = 1" << QVariant("10,5");
     QTest::newRow("NVL") << "SELECT NVL(NULL, 5) FROM dual" << QVariant(5.0);
     QTest::newRow("TRUNC of a date with a time")
         << "SELECT TRUNC(TO_DATE('15/12/2026 13:45:10', 'DD/MM/YYYY HH24:MI:SS')) FROM dual"
@@ -206,6 +212,41 @@ void DialectTest::parameterInTwoCasesBoundOnce()
     QCOMPARE(query.value(0).toDouble(), 6.0);
 }
 
+void DialectTest::decodeOnParameters_data()
+{
+    QTest::addColumn<QVariant>("f");
+    QTest::addColumn<QVariant>("g");
+    QTest::addColumn<QVariant>("expected");
+    QTest::newRow("A and 1") << QVariant("A") << QVariant(1) << QVariant("x");
+    QTest::newRow("A and 2") << QVariant("A") << QVariant(2) << QVariant("y");
+    QTest::newRow("A and the text 1 matches the number 1") << QVariant("A") << QVariant("1")
+                                                           << QVariant("x");
+    QTest::newRow("A and 3: no default") << QVariant("A") << QVariant(3) << QVariant();
+    QTest::newRow("NULL matches NULL") << QVariant() << QVariant(1) << QVariant("null");
+    QTest::newRow("B: the default") << QVariant("B") << QVariant(1) << QVariant("z");
+}
+
+// The screen's filters are DECODEs on parameters, which the engine tests once a run.
+void DialectTest::decodeOnParameters()
+{
+    QFETCH(QVariant, f);
+    QFETCH(QVariant, g);
+    QFETCH(QVariant, expected);
+    QSqlQuery query(m_db);
+    QVERIFY(query.prepare(QStringLiteral(
+        "SELECT DECODE(:F, 'A', DECODE(:G, 1, 'x', 2, 'y'), NULL, 'null', 'z'), "
+        "DECODE(:F, 'A', NULL, PESO) FROM lote ORDER BY ID")));
+    query.bindValue(QStringLiteral(":F"), f);
+    query.bindValue(QStringLiteral(":G"), g);
+    QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).isNull(), expected.isNull());
+    QCOMPARE(query.value(0).toString(), expected.toString());
+    QCOMPARE(query.value(1).toString(), f == QVariant("A") ? QString() : QStringLiteral("10,5"));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(1).toString(), f == QVariant("A") ? QString() : QStringLiteral("20"));
+}
+
 void DialectTest::blockOfProceduresAndDelete()
 {
     run(QStringLiteral("CREATE TABLE SCRATCH (A REAL)"));
@@ -277,6 +318,8 @@ void DialectTest::errors_data()
     QTest::newRow("schema name alone") << "KORAX." << "ORA-00900";
     QTest::newRow("schema and package names alone") << "korax.pkg_korax." << "ORA-00900";
     QTest::newRow("TO_NUMBER of nan") << "SELECT TO_NUMBER('nan') FROM dual" << "ORA-01722";
+    QTest::newRow("the result DECODE chooses") << "SELECT DECODE('B', 'A', 'a', TO_NUMBER('x')) FROM dual"
+                                               << "ORA-01722";
     QTest::newRow("TO_NUMBER of inf") << "SELECT TO_NUMBER('-inf') FROM dual" << "ORA-01722";
     QTest::newRow("quoted name that is no column") << "SELECT * FROM lote ORDER BY \"NADA\"" << "ORA-00904";
 }

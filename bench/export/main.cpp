@@ -1,23 +1,19 @@
 // The cost of exporting a month of a plant-year: each tab's grid, after the screen's own
 // search, written to an XLSX workbook and to a CSV file, with the peak memory the export takes
 // beyond what the process held before it (Linux's peak resident size, reset before each).
+#include "AnalyticSearches.h"
 #include "BenchTiming.h"
 #include "DataGrid.h"
-#include "DateEdit.h"
 #include "GridExport.h"
-#include "PageControl.h"
 #include "PlantYearSession.h"
-#include "RadioGroup.h"
 #include "SheetTable.h"
 #include "TF_ConsultaEntradaProducaoDesossa.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QToolButton>
 
 namespace {
 
@@ -55,31 +51,13 @@ int main(int argc, char *argv[])
                       QStringLiteral("bench_export PLANT_YEAR_DB LAST_DAY(yyyy-mm-dd) [RUNS] [USER]"),
                       5, out))
         return 2;
-    const QDate firstDay = session.firstDay;
-    const QDate lastDay = session.lastDay;
     const int runs = session.runs;
     QTemporaryDir dir;
 
     TF_ConsultaEntradaProducaoDesossa screen;
-    screen.show();
-    screen.dtDataInicial->setDate(firstDay);
-    screen.dtDataFinal->setDate(lastDay);
-    screen.cxRadioGroup1->setItemIndex(0);
-    out << "period " << firstDay.toString(Qt::ISODate) << " to " << lastDay.toString(Qt::ISODate)
-        << ", analytic, every company, site and line; median of " << runs << " runs\n";
-
-    struct Case {
-        const char *name;
-        int tab;
-        bool weighings;
-    };
-    const Case cases[] = {{"Entrada", 0, false}, {"Entrada peso a peso", 0, true},
-                          {"Produção", 1, false}, {"Reprocesso", 2, false},
-                          {"Reimpressão", 3, false}};
-    for (const Case &c : cases) {
-        screen.pgCtrl->setCurrentIndex(c.tab);
-        screen.cbEntradaAnaliticaPeso->setChecked(c.weighings);
-        screen.B_Localiza->click();
+    AnalyticSearches::prepare(screen, session, out);
+    for (const AnalyticSearches::Search &c : AnalyticSearches::all()) {
+        AnalyticSearches::run(screen, c);
         const DataGrid &grid = *screen.dateGrids().at(c.tab);
         for (const GridExport::Format format : {GridExport::Format::Xlsx, GridExport::Format::Csv}) {
             const bool xlsx = format == GridExport::Format::Xlsx;

@@ -2,12 +2,10 @@
 // showing its first page, and each report written whole to a PDF file, against the shared
 // workload's layout and PDF in the same run, so the ratios hold on a noisy machine.
 #include "BenchmarkReport.h"
+#include "AnalyticSearches.h"
 #include "BenchTiming.h"
-#include "DateEdit.h"
-#include "PageControl.h"
 #include "PlantYearSession.h"
 #include "Query.h"
-#include "RadioGroup.h"
 #include "Report.h"
 #include "ReportPainter.h"
 #include "ReportViewer.h"
@@ -16,7 +14,6 @@
 #include "WorkloadPipeline.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTextStream>
@@ -60,8 +57,6 @@ int main(int argc, char *argv[])
                       QStringLiteral("bench_printing PLANT_YEAR_DB LAST_DAY(yyyy-mm-dd) [RUNS] [USER]"),
                       5, out))
         return 2;
-    const QDate firstDay = session.firstDay;
-    const QDate lastDay = session.lastDay;
     const int runs = session.runs;
     const QString pdf = QDir::temp().filePath(QStringLiteral("desossa-printing-bench.pdf"));
 
@@ -74,25 +69,9 @@ int main(int argc, char *argv[])
     };
 
     TF_ConsultaEntradaProducaoDesossa screen;
-    screen.show();
-    screen.dtDataInicial->setDate(firstDay);
-    screen.dtDataFinal->setDate(lastDay);
-    screen.cxRadioGroup1->setItemIndex(0);
-    out << "period " << firstDay.toString(Qt::ISODate) << " to " << lastDay.toString(Qt::ISODate)
-        << ", analytic, every company, site and line; median of " << runs << " runs\n";
-
-    struct Case {
-        const char *name;
-        int tab;
-        bool weighings;
-    };
-    const Case cases[] = {{"Entrada", 0, false}, {"Entrada peso a peso", 0, true},
-                          {"Produção", 1, false}, {"Reprocesso", 2, false},
-                          {"Reimpressão", 3, false}};
-    for (const Case &c : cases) {
-        screen.pgCtrl->setCurrentIndex(c.tab);
-        screen.cbEntradaAnaliticaPeso->setChecked(c.weighings);
-        screen.B_Localiza->click();
+    AnalyticSearches::prepare(screen, session, out);
+    for (const AnalyticSearches::Search &c : AnalyticSearches::all()) {
+        AnalyticSearches::run(screen, c);
         Report &report = *screen.reportOfTab(c.tab);
         QList<double> click, whole, reference;
         int pages = 0;

@@ -4,8 +4,7 @@
 #include "Application.h"
 #include "DataGrid.h"
 #include "DateEdit.h"
-#include "DisplayFormats.h"
-#include "Error.h"
+#include "DeboningScreenLayout.h"
 #include "GridExport.h"
 #include "Helpers.h"
 #include "LookupCombo.h"
@@ -16,11 +15,6 @@
 #include "QueryPipeline.h"
 #include "RadioGroup.h"
 #include "Report.h"
-#include "ReportEntradaTemplate.h"
-#include "ReportPrinting.h"
-#include "ReportProducaoTemplate.h"
-#include "ReportReprocessoTemplate.h"
-#include "Statements.h"
 #include "TF_Preview.h"
 #include "TF_PesquisaGlobal5.h"
 #include "TF_PesquisaGlobal5Report.h"
@@ -28,59 +22,21 @@
 #include "TNumEdit.h"
 
 #include <QCheckBox>
-#include <array>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QStyle>
 #include <QToolButton>
-#include <QVBoxLayout>
+#include <array>
 
 TF_ConsultaEntradaProducaoDesossa *F_ConsultaEntradaProducaoDesossa = nullptr;
 
 namespace {
 
-constexpr int FilterPanelWithSite = 159;
-constexpr int FilterPanelWithoutSite = 131;
-constexpr int RowPitch = 26;
-
-QLabel *caption(const QString &text, int row, QWidget *panel)
-{
-    auto *label = new QLabel(text, panel);
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    label->setGeometry(8, 4 + row * RowPitch, 112, 21);
-    return label;
-}
-
-void place(QWidget *widget, int row, int x, int width)
-{
-    widget->setGeometry(x, 4 + row * RowPitch, width, 21);
-}
-
-QLabel *boldNavyLabel(const QString &name, const QString &text, QWidget *parent)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(name);
-    label->setStyleSheet(QStringLiteral("QLabel { color: navy; font-weight: bold; }"));
-    return label;
-}
-
 void showError(QWidget *parent, const QString &message)
 {
     QMessageBox box(QMessageBox::Critical, parent->windowTitle(), message, QMessageBox::Ok, parent);
     box.exec();
-}
-
-GridColumn column(const QString &field, const QString &caption, int width, int band = -1)
-{
-    GridColumn c;
-    c.fieldName = field;
-    c.caption = caption;
-    c.width = width;
-    c.band = band;
-    c.headerAlignment = Qt::AlignCenter;
-    return c;
 }
 
 } // namespace
@@ -99,47 +55,7 @@ TF_ConsultaEntradaProducaoDesossa::TF_ConsultaEntradaProducaoDesossa(QWidget *pa
                                   QStringLiteral("Rendimento da desossa no período"),
                                   style()->standardIcon(QStyle::SP_FileDialogInfoView));
 
-    Q_Empresa = query(QStringLiteral("Q_Empresa"), QStringLiteral("Q_Empresa"));
-    Q_Linha = query(QStringLiteral("Q_Linha"), QStringLiteral("Q_Linha"));
-    Q_LocalP = query(QStringLiteral("Q_LocalP"), QStringLiteral("Q_LocalP"));
-    Q_EntradaAnalitico = query(QStringLiteral("Q_EntradaAnalitico"), QStringLiteral("Q_EntradaAnalitico"));
-    Q_EntradaAgrupado = query(QStringLiteral("Q_EntradaAgrupado"), QStringLiteral("Q_EntradaAgrupado"));
-    Q_Entrada = query(QStringLiteral("Q_Entrada"), QStringLiteral("Q_EntradaAgrupado"));
-    Q_Entrada_Impressao = query(QStringLiteral("Q_Entrada_Impressao"), QStringLiteral("Q_EntradaAgrupado"));
-    Q_Producao = query(QStringLiteral("Q_Producao"), QStringLiteral("Q_Producao"));
-    Q_Producao_Impressao = query(QStringLiteral("Q_Producao_Impressao"), QStringLiteral("Q_Producao"));
-    Q_Reprocesso = query(QStringLiteral("Q_Reprocesso"), QStringLiteral("Q_Reprocesso"));
-    Q_Reprocesso_Impressao = query(QStringLiteral("Q_Reprocesso_Impressao"), QStringLiteral("Q_Reprocesso"));
-    qryReimpressao = query(QStringLiteral("qryReimpressao"), QStringLiteral("qryReimpressao"));
-    Q_ItensProduzidos = query(QStringLiteral("Q_ItensProduzidos"), QStringLiteral("Q_ItensProduzidos"));
-    const auto formats = [](DisplayFormats::Kind kind) {
-        return [kind](Query &q) { DisplayFormats::apply(q, kind); };
-    };
-    for (Query *q : {Q_EntradaAnalitico, Q_EntradaAgrupado, Q_Entrada, Q_Entrada_Impressao})
-        q->afterOpen = formats(DisplayFormats::Kind::Entrada);
-    for (Query *q : {Q_Producao, Q_Producao_Impressao})
-        q->afterOpen = formats(DisplayFormats::Kind::Producao);
-    for (Query *q : {Q_Reprocesso, Q_Reprocesso_Impressao, qryReimpressao})
-        q->afterOpen = formats(DisplayFormats::Kind::Reprocesso);
-    Q_ItensProduzidos->afterOpen = formats(DisplayFormats::Kind::ItensProduzidos);
-
-    auto *body = static_cast<QVBoxLayout *>(layout());
-    Panel2 = buildFilterPanel();
-    body->addWidget(Panel2);
-
-    pgCtrl = new PageControl(this);
-    pgCtrl->setObjectName(QStringLiteral("pgCtrl"));
-    pgCtrl->addTab(buildEntryTab(), QStringLiteral("Entrada"));
-    cxGrid2DBTableView1 = productionGrid(QStringLiteral("cxGrid2DBTableView1"), Q_Producao, QStringLiteral("Caixas"));
-    cxGrid3DBTableView1 = productionGrid(QStringLiteral("cxGrid3DBTableView1"), Q_Reprocesso, QStringLiteral("Quantidade"));
-    cxGridDBTableView1 = productionGrid(QStringLiteral("cxGridDBTableView1"), qryReimpressao, QStringLiteral("Quantidade"));
-    pgCtrl->addTab(cxGrid2DBTableView1, QStringLiteral("Produção"));
-    pgCtrl->addTab(cxGrid3DBTableView1, QStringLiteral("Reprocesso"));
-    pgCtrl->addTab(cxGridDBTableView1, QStringLiteral("Reimpressão"));
-    pgCtrl->addTab(buildOrderTab(), QStringLiteral("Ordens de Produção"));
-    for (int i = 0; i < pgCtrl->count(); ++i)
-        pgCtrl->widget(i)->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
-    body->addWidget(pgCtrl, 1);
+    DeboningScreenLayout::build(*this);
 
     Application &app = Application::instance();
     connect(DBLookupComboBox2, &LookupCombo::closeUp, this, app.guard(this, [this] { DBLookupComboBox2CloseUp(DBLookupComboBox2); }));
@@ -163,26 +79,6 @@ TF_ConsultaEntradaProducaoDesossa::TF_ConsultaEntradaProducaoDesossa(QWidget *pa
     for (DateEdit *edit : {dtDataInicial, dtDataFinal})
         connect(edit, &DateEdit::dateChanged, this, [this] { b_rendimento->setEnabled(periodIsValid()); });
 
-    buildReports();
-}
-
-TF_ConsultaEntradaProducaoDesossa::~TF_ConsultaEntradaProducaoDesossa() = default;
-
-void TF_ConsultaEntradaProducaoDesossa::buildReports()
-{
-    BDE_Entrada = std::make_unique<QueryPipeline>(Q_Entrada_Impressao);
-    BDE_Producao = std::make_unique<QueryPipeline>(Q_Producao_Impressao);
-    BDE_Reprocesso = std::make_unique<QueryPipeline>(Q_Reprocesso_Impressao);
-    BDE_Reimpressao = std::make_unique<QueryPipeline>(qryReimpressao);
-    ReportEntrada = std::make_unique<Report>(BDE_Entrada.get());
-    ReportProducao = std::make_unique<Report>(BDE_Producao.get());
-    ReportReprocesso = std::make_unique<Report>(BDE_Reprocesso.get());
-    ReportReimpressao = std::make_unique<Report>(BDE_Reimpressao.get());
-    ReportEntradaTemplate::build(*ReportEntrada);
-    ReportProducaoTemplate::build(*ReportProducao);
-    ReportReprocessoTemplate::buildReprocesso(*ReportReprocesso);
-    ReportReprocessoTemplate::buildReimpressao(*ReportReimpressao);
-
     ReportEntrada->setBeforePrint([this](Report &) { ReportEntradaBeforePrint(this); });
     ReportProducao->setBeforePrint([this](Report &) { ReportProducaoBeforePrint(this); });
     ReportReprocesso->setBeforePrint([this](Report &) { ReportReprocessoBeforePrint(this); });
@@ -200,196 +96,7 @@ void TF_ConsultaEntradaProducaoDesossa::buildReports()
                [this] { ppGHReimpressaoBeforePrint(this); });
 }
 
-Query *TF_ConsultaEntradaProducaoDesossa::query(const QString &name, const QString &statement)
-{
-    auto *q = new Query(this);
-    q->setObjectName(name);
-    q->setSql(Statements::lines(statement));
-    return q;
-}
-
-QWidget *TF_ConsultaEntradaProducaoDesossa::buildFilterPanel()
-{
-    auto *panel = new QWidget(this);
-    panel->setObjectName(QStringLiteral("Panel2"));
-    panel->setFixedHeight(FilterPanelWithSite);
-    constexpr int field = 128;
-
-    caption(QStringLiteral("Empresa"), 0, panel);
-    DBLookupComboBox2 = new LookupCombo(panel);
-    DBLookupComboBox2->setObjectName(QStringLiteral("DBLookupComboBox2"));
-    DBLookupComboBox2->setListSource(Q_Empresa, QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("RAZAO_SOCIAL"));
-    place(DBLookupComboBox2, 0, field, 456);
-
-    caption(QStringLiteral("Linha de Produção"), 1, panel);
-    DBLookupComboBox1 = new LookupCombo(panel);
-    DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
-    DBLookupComboBox1->setListSource(Q_Linha, QStringLiteral("ID_LINHA_PRODUCAO"), QStringLiteral("DESCRICAO"));
-    place(DBLookupComboBox1, 1, field, 456);
-
-    caption(QStringLiteral("Família"), 2, panel);
-    NumEdit2 = new TNumEdit(panel);
-    NumEdit2->setObjectName(QStringLiteral("NumEdit2"));
-    NumEdit2->setAlignment(TNumEdit::TAlignment::Right);
-    NumEdit2->setDecimals(0);
-    NumEdit2->setShowSeparator(false);
-    place(NumEdit2, 2, field, 80);
-    b_familia = new QToolButton(panel);
-    b_familia->setObjectName(QStringLiteral("b_familia"));
-    b_familia->setAutoRaise(true);
-    b_familia->setFocusPolicy(Qt::NoFocus);
-    b_familia->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    place(b_familia, 2, field + 84, 24);
-    Label8 = boldNavyLabel(QStringLiteral("Label8"), QStringLiteral("<Todas>"), panel);
-    place(Label8, 2, field + 112, 344);
-
-    caption(QStringLiteral("Período"), 3, panel);
-    dtDataInicial = new DateEdit(panel);
-    dtDataInicial->setObjectName(QStringLiteral("dtDataInicial"));
-    place(dtDataInicial, 3, field, 126);
-    dtDataFinal = new DateEdit(panel);
-    dtDataFinal->setObjectName(QStringLiteral("dtDataFinal"));
-    place(dtDataFinal, 3, field + 132, 126);
-
-    caption(QStringLiteral("Formato"), 4, panel);
-    cxRadioGroup1 = new RadioGroup({QStringLiteral("Analítico"), QStringLiteral("Sintético")}, 2, panel);
-    cxRadioGroup1->setObjectName(QStringLiteral("cxRadioGroup1"));
-    cxRadioGroup1->setItemIndex(1);
-    place(cxRadioGroup1, 4, field, 258);
-
-    caption(QStringLiteral("Local de Produção"), 5, panel);
-    dbLookLocalP = new LookupCombo(panel);
-    dbLookLocalP->setObjectName(QStringLiteral("dbLookLocalP"));
-    dbLookLocalP->setListSource(Q_LocalP, QStringLiteral("ID_LOCAL_PRODUCAO"), QStringLiteral("DESCRICAO"));
-    place(dbLookLocalP, 5, field, 456);
-
-    setTabOrder(DBLookupComboBox2, DBLookupComboBox1);
-    setTabOrder(DBLookupComboBox1, NumEdit2);
-    setTabOrder(NumEdit2, dtDataInicial);
-    setTabOrder(dtDataInicial, dtDataFinal);
-    setTabOrder(dtDataFinal, dbLookLocalP);
-    setTabOrder(dbLookLocalP, cxRadioGroup1);
-    return panel;
-}
-
-QWidget *TF_ConsultaEntradaProducaoDesossa::buildEntryTab()
-{
-    auto *page = new QWidget(this);
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    auto *strip = new QWidget(page);
-    strip->setObjectName(QStringLiteral("pnlEntrada"));
-    strip->setFixedHeight(23);
-    cbEntradaAnaliticaPeso = new QCheckBox(QStringLiteral("Detalhar Peso à Peso"), strip);
-    cbEntradaAnaliticaPeso->setObjectName(QStringLiteral("cbEntradaAnaliticaPeso"));
-    cbEntradaAnaliticaPeso->move(6, 3);
-    layout->addWidget(strip);
-
-    auto *grid = new DataGrid(page);
-    grid->setObjectName(QStringLiteral("cxGrid1DBBandedTableView1"));
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setBands({{}, {QStringLiteral("Tara Pesagem"), {}}, {QStringLiteral("Tara Produto"), {}}, {}});
-    grid->setColumns({column(QStringLiteral("DATA"), QStringLiteral("Data"), 80, 0),
-                      column(QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("Produto"), 70, 0),
-                      column(QStringLiteral("DESCRICAO_PRODUTO"), QStringLiteral("Descrição"), 260, 0),
-                      column(QStringLiteral("PESO"), QStringLiteral("Peso"), 90, 0),
-                      column(QStringLiteral("QUANTIDADE"), QStringLiteral("Quantidade"), 80, 0),
-                      column(QStringLiteral("MEDIA"), QStringLiteral("Média"), 80, 0),
-                      column(QStringLiteral("TARA_GANCHEIRA"), QStringLiteral("Gancheira"), 75, 1),
-                      column(QStringLiteral("TARA_CARRETILHA"), QStringLiteral("Carretilha"), 75, 1),
-                      column(QStringLiteral("TARA_BALANCIM"), QStringLiteral("Balancim"), 75, 1),
-                      column(QStringLiteral("TARA_GANCHEIRA_PRODUTO"), QStringLiteral("Gancheira"), 75, 2),
-                      column(QStringLiteral("TARA_CARRETILHA_PRODUTO"), QStringLiteral("Carretilha"), 75, 2),
-                      column(QStringLiteral("USUARIO"), QStringLiteral("Usuário"), 100, 3)});
-    grid->setQuery(Q_Entrada);
-    grid->setFooterSums({{grid->columnOf(QStringLiteral("PESO")), QStringLiteral("##,###,##0.000")},
-                         {grid->columnOf(QStringLiteral("QUANTIDADE")), QStringLiteral("0")}});
-    layout->addWidget(grid, 1);
-    cxGrid1DBBandedTableView1 = grid;
-    return page;
-}
-
-DataGrid *TF_ConsultaEntradaProducaoDesossa::productionGrid(const QString &name, Query *source,
-                                                            const QString &boxesCaption)
-{
-    auto *grid = new DataGrid(this);
-    grid->setObjectName(name);
-    grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setColumns({column(QStringLiteral("DATA"), QStringLiteral("Data"), 80),
-                      column(QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("Produto"), 80),
-                      column(QStringLiteral("DESCRICAO_PRODUTO"), QStringLiteral("Descrição"), 340),
-                      column(QStringLiteral("QUANTIDADE"), boxesCaption, 90),
-                      column(QStringLiteral("QUANTIDADE_PECA"), QStringLiteral("Peças"), 90),
-                      column(QStringLiteral("PESO"), QStringLiteral("Peso"), 110),
-                      column(QStringLiteral("MEDIA"), QStringLiteral("Média"), 90),
-                      column(QStringLiteral("TARA_MEDIA"), QStringLiteral("Tara"), 90)});
-    grid->setQuery(source);
-    grid->setFooterSums({{grid->columnOf(QStringLiteral("QUANTIDADE")), QStringLiteral("0")},
-                         {grid->columnOf(QStringLiteral("QUANTIDADE_PECA")), QStringLiteral("0")},
-                         {grid->columnOf(QStringLiteral("PESO")), QStringLiteral("##,###,##0.000")}});
-    return grid;
-}
-
-QWidget *TF_ConsultaEntradaProducaoDesossa::buildOrderTab()
-{
-    auto *page = new QWidget(this);
-    auto *layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    auto *strip = new QWidget(page);
-    strip->setObjectName(QStringLiteral("Panel1"));
-    strip->setFixedHeight(41);
-    // Laid out in a row, so that the caption takes the room its font needs.
-    auto *row = new QHBoxLayout(strip);
-    row->setContentsMargins(8, 9, 8, 9);
-    row->setSpacing(4);
-    row->addWidget(new QLabel(QStringLiteral("Número da Ordem de Produção:"), strip));
-    NumEdit1 = new TNumEdit(strip);
-    NumEdit1->setObjectName(QStringLiteral("NumEdit1"));
-    NumEdit1->setAlignment(TNumEdit::TAlignment::Right);
-    NumEdit1->setDecimals(0);
-    NumEdit1->setShowSeparator(true);
-    NumEdit1->setFixedSize(100, 21);
-    row->addWidget(NumEdit1);
-    SpeedButton6 = new QToolButton(strip);
-    SpeedButton6->setObjectName(QStringLiteral("SpeedButton6"));
-    SpeedButton6->setAutoRaise(true);
-    SpeedButton6->setFocusPolicy(Qt::NoFocus);
-    SpeedButton6->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    SpeedButton6->setFixedSize(24, 23);
-    row->addWidget(SpeedButton6);
-    Label3 = boldNavyLabel(QStringLiteral("Label3"), QStringLiteral("<Nenhuma>"), strip);
-    row->addWidget(Label3, 1);
-    layout->addWidget(strip);
-
-    auto *grid = new DataGrid(page);
-    grid->setObjectName(QStringLiteral("cxGrid5DBBandedTableView1"));
-    QFont bandFont(QStringLiteral("Tahoma"));
-    bandFont.setPixelSize(13);
-    bandFont.setBold(true);
-    const GridLook bandLook{QColor(58, 110, 165), Qt::white, bandFont};
-    grid->setBands({{}, {QStringLiteral("Produção"), bandLook}, {QStringLiteral("Expedição"), bandLook}});
-    grid->setColumns({column(QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("Produto"), 80, 0),
-                      column(QStringLiteral("DESCRICAO_PRODUTO"), QStringLiteral("Descrição"), 300, 0),
-                      column(QStringLiteral("DATA_PRODUCAO_ETIQUETA"), QStringLiteral("Data Etiqueta/Produção"), 140, 0),
-                      column(QStringLiteral("QUANTIDADE_PRODUZIR"), QStringLiteral("Programada"), 100, 1),
-                      column(QStringLiteral("QUANTIDADE_PRODUZIDA"), QStringLiteral("Produzida"), 100, 1),
-                      column(QStringLiteral("SALDO_PRODUCAO"), QStringLiteral("Saldo"), 100, 1),
-                      column(QStringLiteral("QUANTIDADE_PRODUZIDA"), QStringLiteral("Produzida"), 100, 2),
-                      column(QStringLiteral("QUANTIDADE_EXPEDIDA"), QStringLiteral("Expedido"), 100, 2),
-                      column(QStringLiteral("SALDO_EXPEDICAO"), QStringLiteral("Saldo"), 100, 2)});
-    grid->setQuery(Q_ItensProduzidos);
-    grid->setExportName(QStringLiteral("Ordem"));
-    layout->addWidget(grid, 1);
-    cxGrid5DBBandedTableView1 = grid;
-
-    auto *bottom = new QWidget(page);
-    bottom->setFixedHeight(20);
-    layout->addWidget(bottom);
-    return page;
-}
+TF_ConsultaEntradaProducaoDesossa::~TF_ConsultaEntradaProducaoDesossa() = default;
 
 QList<DataGrid *> TF_ConsultaEntradaProducaoDesossa::dateGrids() const
 {
@@ -410,7 +117,7 @@ void TF_ConsultaEntradaProducaoDesossa::FormShow(QObject *Sender)
     dbLookLocalP->setKeyValue(0);
     UsandoLocalProducao = ProducaoPorLocal();
     dbLookLocalP->setEnabled(UsandoLocalProducao);
-    Panel2->setFixedHeight(UsandoLocalProducao ? FilterPanelWithSite : FilterPanelWithoutSite);
+    Panel2->setFixedHeight(DeboningScreenLayout::filterPanelHeight(UsandoLocalProducao));
     {
         const QSignalBlocker quiet(pgCtrl); // not a tab change
         pgCtrl->setCurrentIndex(0);
@@ -776,79 +483,4 @@ void TF_ConsultaEntradaProducaoDesossa::ppGHReprocessoBeforePrint(QObject *)
 void TF_ConsultaEntradaProducaoDesossa::ppGHReimpressaoBeforePrint(QObject *)
 {
     showSiteHeader(*ReportReimpressao, QStringLiteral("ppGHReimpressao"), *qryReimpressao);
-}
-
-void TF_ConsultaEntradaProducaoDesossa::applyPrintFilters(const PrintRequest &request)
-{
-    const auto choose = [](LookupCombo *combo, double key, const QString &what) {
-        combo->setKeyValue(key);
-        if (combo->currentIndex() < 0)
-            throw Error(QStringLiteral("%1 %2 não encontrado entre os que o usuário pode consultar.")
-                            .arg(what, QString::number(key, 'f', 0)));
-    };
-    if (request.company) {
-        choose(DBLookupComboBox2, *request.company, QStringLiteral("Empresa"));
-        reloadLines();
-    }
-    if (request.line)
-        choose(DBLookupComboBox1, *request.line, QStringLiteral("Linha de produção"));
-    if (request.family) {
-        NumEdit2->setValue(*request.family);
-        NumEdit2Exit(this);
-        if (*request.family > 0 && Label8->text().isEmpty())
-            throw Error(QStringLiteral("Família %1 não encontrada.")
-                            .arg(QString::number(*request.family, 'f', 0)));
-    }
-    if (request.site && *request.site != 0) {
-        if (!UsandoLocalProducao)
-            throw Error(QStringLiteral("A empresa não registra a produção por local: não use --site."));
-        choose(dbLookLocalP, *request.site, QStringLiteral("Local de produção"));
-    }
-    if (request.from)
-        dtDataInicial->setDate(*request.from);
-    if (request.to)
-        dtDataFinal->setDate(*request.to);
-    if (dtDataFinal->date() < dtDataInicial->date())
-        throw Error(QStringLiteral("Data inicial não pode ser maior que a final !"));
-    if (!request.format.isEmpty())
-        cxRadioGroup1->setItemIndex(request.format == QLatin1String("A") ? 0 : 1);
-    cbEntradaAnaliticaPeso->setEnabled(cxRadioGroup1->itemIndex() == 0);
-    cbEntradaAnaliticaPeso->setChecked(request.detail);
-    const QSignalBlocker quiet(pgCtrl);
-    pgCtrl->setCurrentIndex(request.tab);
-}
-
-void TF_ConsultaEntradaProducaoDesossa::searchForRequest(const PrintRequest &request)
-{
-    FormShow(this);
-    applyPrintFilters(request);
-    B_LocalizaClick(this);
-    if (!b_imprime->isEnabled())
-        throw Error(QStringLiteral("Nenhum registro encontrado para os filtros informados: nada foi gravado."));
-}
-
-void TF_ConsultaEntradaProducaoDesossa::ExportToFile(const PrintRequest &request)
-{
-    searchForRequest(request);
-    const DataGrid &grid = *dateGrids().at(request.tab);
-    if (!request.csv.isEmpty())
-        GridExport::write(grid, request.csv, GridExport::Format::Csv);
-    else
-        GridExport::write(grid, request.xlsx, GridExport::Format::Xlsx);
-}
-
-void TF_ConsultaEntradaProducaoDesossa::PrintToPdf(const PrintRequest &request)
-{
-    if (request.yield) {
-        // The yield window runs its own statements over the screen's filters.
-        FormShow(this);
-        applyPrintFilters(request);
-        const std::unique_ptr<TF_RendimentoDesossa> window = yieldWindow();
-        if (!window->b_imprime->isEnabled())
-            throw Error(QStringLiteral("Nenhum registro encontrado para os filtros informados: nada foi gravado."));
-        window->PrintToPdf(request.pdf);
-        return;
-    }
-    searchForRequest(request);
-    ReportPrinting::writePdf(*reportOfTab(request.tab), request.pdf);
 }

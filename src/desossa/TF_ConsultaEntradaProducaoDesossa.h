@@ -8,7 +8,6 @@ class DataGrid;
 class DateEdit;
 class LookupCombo;
 class PageControl;
-class PrintRequest;
 class QCheckBox;
 class QLabel;
 class Query;
@@ -108,38 +107,24 @@ public:
 
     // The report of a date tab (0 to 3); none on the order tab.
     Report *reportOfTab(int page) const;
-    // Without showing the screen: the filters set as a user would, the search, and the tab's
-    // report written to the request's PDF file. Throws Error with a one-line message.
-    void PrintToPdf(const PrintRequest &request);
-    // The same for the tab's grid, written to the request's XLSX or CSV file as it shows.
-    void ExportToFile(const PrintRequest &request);
-
     // The yield window over the screen's company, line, site and period, filled, not shown.
     std::unique_ptr<TF_RendimentoDesossa> yieldWindow();
 
     // The date-bearing grids of tabs 0 to 3.
     QList<DataGrid *> dateGrids() const;
 
+    // The chosen company's lines, the choice back to every line.
+    void reloadLines();
+
 private:
     bool ProducaoPorLocal();
     bool periodIsValid() const;
-    void buildReports();
     // The labels and date bands every report sets before it generates.
     void fillReportLabels(Report &report, const QString &userLabel, const QString &lineLabel,
                           const QString &familyLabel, const QString &dateGroup);
     void showSiteHeader(Report &report, const QString &header, const Query &query);
-    void applyPrintFilters(const PrintRequest &request);
-    // The filters set and the search run as a user would; refuses a search that finds nothing.
-    void searchForRequest(const PrintRequest &request);
-    // The chosen company's lines, the choice back to every line.
-    void reloadLines();
     void runSearch();
     void bindFilters(Query &query, const QString &format);
-    QWidget *buildFilterPanel();
-    QWidget *buildEntryTab();
-    QWidget *buildOrderTab();
-    DataGrid *productionGrid(const QString &name, Query *query, const QString &boxesCaption);
-    Query *query(const QString &name, const QString &statement);
 };
 
 extern TF_ConsultaEntradaProducaoDesossa *F_ConsultaEntradaProducaoDesossa;

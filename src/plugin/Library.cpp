@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "DateFormat.h"
+#include "DeboningScreenRequest.h"
 #include "Error.h"
 #include "Helpers.h"
 #include "LeParametrosSessao.h"
@@ -116,9 +117,9 @@ QString Library::printReport(const QString &request)
         const PrintRequest parsed = PrintRequest::parse(request);
         TF_ConsultaEntradaProducaoDesossa screen;
         if (parsed.isExport())
-            screen.ExportToFile(parsed);
+            DeboningScreenRequest::exportGrid(screen, parsed);
         else
-            screen.PrintToPdf(parsed);
+            DeboningScreenRequest::print(screen, parsed);
         return {};
     } catch (const std::exception &error) {
         return QString::fromUtf8(error.what());

@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "BandedHeaderView.h"
 #include "DataGrid.h"
+#include "DeboningScreenRequest.h"
 #include "GridModel.h"
 #include "NumberPattern.h"
 #include "PlantSession.h"
@@ -88,7 +89,7 @@ void ExportTest::tabMatchesItsGrid()
     request.detail = detail;
     request.xlsx = dir.filePath(QStringLiteral("tab.xlsx"));
     TF_ConsultaEntradaProducaoDesossa screen;
-    screen.ExportToFile(request);
+    DeboningScreenRequest::exportGrid(screen, request);
     QVERIFY(!screen.isVisible());
     const DataGrid &grid = *screen.dateGrids().at(tab);
     const QJsonObject sheet = XlsxDump::read(request.xlsx);
@@ -169,7 +170,7 @@ void ExportTest::csvOfATab()
     request.format = QStringLiteral("A");
     request.csv = dir.filePath(QStringLiteral("producao.csv"));
     TF_ConsultaEntradaProducaoDesossa screen;
-    screen.ExportToFile(request);
+    DeboningScreenRequest::exportGrid(screen, request);
     const DataGrid &grid = *screen.cxGrid2DBTableView1;
     QFile file(request.csv);
     QVERIFY(file.open(QIODevice::ReadOnly));

@@ -2,6 +2,7 @@
 // before-print handlers on the demo plant, and printing to a PDF file without a window.
 #include "Application.h"
 #include "DateEdit.h"
+#include "DeboningScreenRequest.h"
 #include "Error.h"
 #include "LookupCombo.h"
 #include "ModalDriver.h"
@@ -246,7 +247,7 @@ void PrintingTest::pdfHoldsTheQueryTotals()
     request.pdf = dir.filePath(QStringLiteral("report.pdf"));
     delete m_screen;
     m_screen = new TF_ConsultaEntradaProducaoDesossa;
-    m_screen->PrintToPdf(request);
+    DeboningScreenRequest::print(*m_screen, request);
     QVERIFY(!m_screen->isVisible());
 
     Query *query = std::array{m_screen->Q_Entrada_Impressao, m_screen->Q_Producao_Impressao,
@@ -317,7 +318,7 @@ void PrintingTest::pdfRefusals()
     }
     try {
         TF_ConsultaEntradaProducaoDesossa screen;
-        screen.PrintToPdf(request);
+        DeboningScreenRequest::print(screen, request);
         QFAIL("printed");
     } catch (const Error &error) {
         QVERIFY2(error.message().contains(message), qPrintable(error.message()));

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "DataGrid.h"
 #include "DateEdit.h"
+#include "DeboningScreenRequest.h"
 #include "Error.h"
 #include "LookupCombo.h"
 #include "ModalDriver.h"
@@ -381,7 +382,7 @@ void RendimentoTest::pdfHoldsThePeriodsTotals()
                  today.toString(QStringLiteral("dd/MM/yyyy"))));
     delete m_screen;
     m_screen = new TF_ConsultaEntradaProducaoDesossa;
-    m_screen->PrintToPdf(request);
+    DeboningScreenRequest::print(*m_screen, request);
     QVERIFY(!m_screen->isVisible());
 
     const DeboningYield::Filters filters{1, 0, 0, today.addDays(-28), today};
@@ -405,7 +406,7 @@ void RendimentoTest::pdfRefusesAPeriodWithoutRows()
         QStringLiteral("yield=1\npdf=%1\nfrom=03/01/2000\nto=03/01/2000").arg(dir.filePath(QStringLiteral("r.pdf"))));
     try {
         TF_ConsultaEntradaProducaoDesossa screen;
-        screen.PrintToPdf(request);
+        DeboningScreenRequest::print(screen, request);
         QFAIL("printed");
     } catch (const Error &error) {
         QVERIFY2(error.message().contains(QStringLiteral("Nenhum registro encontrado")), qPrintable(error.message()));

@@ -1,5 +1,6 @@
 #include "DeboningScreenRequest.h"
 
+#include "Application.h"
 #include "DataGrid.h"
 #include "DateEdit.h"
 #include "Error.h"
@@ -25,6 +26,15 @@ QString nothingFound()
     return QStringLiteral("Nenhum registro encontrado para os filtros informados: nada foi gravado.");
 }
 
+// A step of the screen's own, run through its handlers, may have failed on the way: the run
+// stops there, before anything is written.
+void stopOnKeptError()
+{
+    const QString error = Application::instance().takeUnattendedError();
+    if (!error.isEmpty())
+        throw Error(error);
+}
+
 } // namespace
 
 DeboningScreenRequest::DeboningScreenRequest(TF_ConsultaEntradaProducaoDesossa &screen)
@@ -35,6 +45,7 @@ DeboningScreenRequest::DeboningScreenRequest(TF_ConsultaEntradaProducaoDesossa &
 void DeboningScreenRequest::applyFilters(const PrintRequest &request)
 {
     m_screen.FormShow(&m_screen);
+    stopOnKeptError();
     const auto choose = [](LookupCombo *combo, double key, const QString &what) {
         combo->setKeyValue(key);
         if (combo->currentIndex() < 0)
@@ -77,6 +88,7 @@ void DeboningScreenRequest::search(const PrintRequest &request)
 {
     applyFilters(request);
     m_screen.B_LocalizaClick(&m_screen);
+    stopOnKeptError();
     if (!m_screen.b_imprime->isEnabled())
         throw Error(nothingFound());
 }
@@ -98,6 +110,7 @@ void DeboningScreenRequest::print(TF_ConsultaEntradaProducaoDesossa &screen, con
         // The yield window runs its own statements over the screen's filters.
         DeboningScreenRequest(screen).applyFilters(request);
         const std::unique_ptr<TF_RendimentoDesossa> window = screen.yieldWindow();
+        stopOnKeptError();
         if (!window->b_imprime->isEnabled())
             throw Error(nothingFound());
         window->PrintToPdf(request.pdf);

@@ -113,6 +113,10 @@ void Library::openScreen(bool modal, const std::function<QDateTime()> &localNow)
 
 QString Library::printReport(const QString &request)
 {
+    struct Unattended {
+        Unattended() { Application::instance().setUnattended(true); }
+        ~Unattended() { Application::instance().setUnattended(false); }
+    } unattended;
     try {
         const PrintRequest parsed = PrintRequest::parse(request);
         TF_ConsultaEntradaProducaoDesossa screen;
@@ -120,7 +124,7 @@ QString Library::printReport(const QString &request)
             DeboningScreenRequest::exportGrid(screen, parsed);
         else
             DeboningScreenRequest::print(screen, parsed);
-        return {};
+        return Application::instance().takeUnattendedError();
     } catch (const std::exception &error) {
         return QString::fromUtf8(error.what());
     }

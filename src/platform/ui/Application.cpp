@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QWidget>
 
+#include <utility>
+
 Application &Application::instance()
 {
     static Application application;
@@ -28,8 +30,24 @@ std::function<void()> Application::guard(QObject *sender, std::function<void()> 
     return [this, sender, handler = std::move(handler)] { dispatch(sender, handler); };
 }
 
+void Application::setUnattended(bool unattended)
+{
+    m_unattended = unattended;
+    m_unattendedError.clear();
+}
+
+QString Application::takeUnattendedError()
+{
+    return std::exchange(m_unattendedError, QString());
+}
+
 void Application::report(QObject *sender, const std::exception &error)
 {
+    if (m_unattended) {
+        if (m_unattendedError.isEmpty())
+            m_unattendedError = QString::fromUtf8(error.what()).simplified();
+        return;
+    }
     if (m_handler) {
         try {
             m_handler(sender, error);

@@ -28,6 +28,12 @@ public:
     // A slot body that dispatches: connect(button, &QAbstractButton::clicked, guard(this, ...)).
     std::function<void()> guard(QObject *sender, std::function<void()> handler);
 
+    // Unattended, as on the command line, nobody is there to answer a dialog: the first error
+    // that reaches dispatch() is kept on one line instead of going to the handler.
+    void setUnattended(bool unattended);
+    // The error kept since the run became unattended, or an empty text; clears it.
+    QString takeUnattendedError();
+
     // Windows and modules the application owns until release() or releaseAll() frees them.
     void adopt(QObject *object);
     void release(QObject *object);
@@ -42,5 +48,7 @@ private:
     void report(QObject *sender, const std::exception &error);
 
     ExceptionHandler m_handler;
+    bool m_unattended = false;
+    QString m_unattendedError;
     QList<QPointer<QObject>> m_owned;
 };

@@ -30,6 +30,7 @@ const DeboningReportTemplate::Column *columnOf(DeboningReportTemplate::Columns c
 const char *const DeboningReportTemplate::countPattern = "#,0;-#,0";
 const char *const DeboningReportTemplate::weightPattern = "#,0.000;-#,0.000";
 const char *const DeboningReportTemplate::moneyPattern = "#,0.00;-#,0.00";
+const char *const DeboningReportTemplate::percentPattern = "#,0.00;-#,0.00";
 const QColor DeboningReportTemplate::silver(192, 192, 192);
 const QSizeF DeboningReportTemplate::a4Portrait(210.079, 296.863);
 const QSizeF DeboningReportTemplate::a4Landscape(296.863, 210.079);
@@ -62,6 +63,7 @@ double DeboningReportTemplate::addPageHeader(Report &report, const QString &titl
                                              const QString &lineLabel,
                                              const QString &familyLabel)
 {
+    report.setDescription(title, {QStringLiteral("P_EMPRESA"), QStringLiteral("P_PERIODO")});
     ReportBand &header = report.pageHeader();
     header.add(ReportElement::text(title).setGeometry(0, 0, 0, 6).setFullWidth()
                    .setFont(13, Style::Bold).setAlignment(Qt::AlignRight));

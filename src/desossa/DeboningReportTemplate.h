@@ -19,6 +19,7 @@ public:
     static const char *const countPattern;
     static const char *const weightPattern;
     static const char *const moneyPattern;
+    static const char *const percentPattern;
     static const QColor silver;
 
     // What a column prints in a footer or summary.

@@ -137,9 +137,11 @@ void TF_ProcessarContabilizacaoInconsistencia::buildRelatorio()
         {"Descrição", "DESCRICAO_ERRO", 125, width - 125, Qt::AlignLeft},
     };
 
+    const QString title = QStringLiteral("Relação Inconsistências Contabilização");
+    report.setDescription(title, {QStringLiteral("pplbEmpresa"), QStringLiteral("pplbPeriodo")});
     ReportBand &header = report.pageHeader();
     header.setHeight(38.1);
-    header.add(ReportElement::text(QStringLiteral("Relação Inconsistências Contabilização"))
+    header.add(ReportElement::text(title)
                    .setGeometry(width / 2, 2, width / 2, 7)
                    .setFont(14, Style::Bold)
                    .setAlignment(Qt::AlignRight));

@@ -30,6 +30,12 @@ PageModel::PageModel(const QSizeF &paperSize, int pageCount, std::shared_ptr<Pag
 {
 }
 
+void PageModel::setDescription(const QString &title, const QString &subject)
+{
+    m_title = title;
+    m_subject = subject;
+}
+
 QSizeF PageModel::paperSize() const
 {
     return m_paperSize;
@@ -59,8 +65,8 @@ QString PageModel::toText() const
         out.append(QStringLiteral("=== Page %1 ===").arg(index + 1));
         QList<const PlacedElement *> elements;
         for (const PlacedElement &element : page(index)) {
-            if (element.kind != PlacedElement::Kind::Box
-                && element.kind != PlacedElement::Kind::Picture)
+            if (element.kind == PlacedElement::Kind::Text
+                || element.kind == PlacedElement::Kind::Line)
                 elements.append(&element);
         }
         std::stable_sort(elements.begin(), elements.end(), [](const auto *a, const auto *b) {

@@ -29,9 +29,16 @@ public:
     // rules show as "----", boxes and pictures are left out.
     QString toText() const;
 
+    // What a PDF file of the pages says it is and what it is about.
+    QString title() const { return m_title; }
+    QString subject() const { return m_subject; }
+    void setDescription(const QString &title, const QString &subject);
+
 private:
     QSizeF m_paperSize;
     int m_sourcePages = 0;
     std::shared_ptr<PageSource> m_source;
     QList<QList<PlacedElement>> m_pages;
+    QString m_title;
+    QString m_subject;
 };

@@ -1,5 +1,6 @@
 #include "Report.h"
 
+#include "DataPipeline.h"
 #include "ReportEngine.h"
 #include "ReportPainter.h"
 
@@ -177,11 +178,39 @@ void Report::setBeforePrint(BeforePrint beforePrint)
     m_beforePrint = std::move(beforePrint);
 }
 
+void Report::setDescription(const QString &title, const QStringList &subjectFields)
+{
+    m_title = title;
+    m_subjectFields = subjectFields;
+}
+
+void Report::setNext(Report *next)
+{
+    m_next = next;
+}
+
 PageModel Report::layout()
 {
-    if (m_beforePrint)
-        m_beforePrint(*this);
-    return ReportEngine::layout(*this);
+    QList<Report *> sections;
+    for (Report *section = this; section; section = section->m_next) {
+        if (section->m_beforePrint)
+            section->m_beforePrint(*section);
+        sections.append(section);
+    }
+    PageModel model = ReportEngine::layout(sections);
+    QStringList subject;
+    for (const QString &field : std::as_const(m_subjectFields)) {
+        const ReportElement *named = element(field);
+        const QString text = named && named->kind() == ReportElement::Kind::Text
+                                 ? named->text()
+                             : m_pipeline && m_pipeline->rowCount() > 0
+                                 ? m_pipeline->value(0, field).toString()
+                                 : QString();
+        if (!text.isEmpty())
+            subject << text;
+    }
+    model.setDescription(m_title, subject.join(QStringLiteral("; ")));
+    return model;
 }
 
 bool Report::writePdf(const QString &path)

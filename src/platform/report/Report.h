@@ -10,6 +10,7 @@
 #include <QMarginsF>
 #include <QSizeF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -81,6 +82,12 @@ public:
 
     // The pages read the report and its rows as they are drawn: keep both as they are while
     // the model is in use.
+    // Its title and what it is about, for the document information of its PDF files: the
+    // texts of the elements so named, or else of the fields on the first row.
+    void setDescription(const QString &title, const QStringList &subjectFields);
+    // A report printed right after this one, in the same pages: its pages numbered on from
+    // this one's. It must outlive this report's pages.
+    void setNext(Report *next);
     PageModel layout();
     bool writePdf(const QString &path);
     bool print(QPrinter *printer);
@@ -90,6 +97,9 @@ private:
     QSizeF m_paperSize;
     QMarginsF m_margins;
     int m_passes = 1;
+    Report *m_next = nullptr;
+    QString m_title;
+    QStringList m_subjectFields;
     std::optional<QLocale> m_locale;
     QDate m_printDate;
     QString m_dateFormat;

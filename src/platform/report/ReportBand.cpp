@@ -41,6 +41,11 @@ void ReportBand::setVisible(bool visible)
     m_visible = visible;
 }
 
+void ReportBand::setElements(const QList<ReportElement> &elements)
+{
+    m_elements = elements;
+}
+
 void ReportBand::add(const ReportElement &element)
 {
     m_elements.append(element);

@@ -24,6 +24,7 @@ public:
     void setVisible(bool visible);
 
     void add(const ReportElement &element);
+    void setElements(const QList<ReportElement> &elements);
     const QList<ReportElement> &elements() const;
     ReportElement *element(const QString &name);
 

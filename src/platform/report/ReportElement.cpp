@@ -89,6 +89,17 @@ ReportElement ReportElement::picture()
     return ReportElement(Kind::Picture);
 }
 
+ReportElement ReportElement::polyline(const QPolygonF &points, const QColor &colour,
+                                      double widthPoints, Qt::PenStyle style)
+{
+    ReportElement element(Kind::Polyline);
+    element.m_points = points;
+    element.m_fill = colour;
+    element.m_penWidth = widthPoints;
+    element.m_penStyle = style;
+    return element;
+}
+
 ReportElement &ReportElement::setGeometry(double left, double top, double width, double height)
 {
     m_left = left;
@@ -242,4 +253,19 @@ ReportElement &ReportElement::setImage(const QImage &image)
 QImage ReportElement::image() const
 {
     return m_image;
+}
+
+const QPolygonF &ReportElement::points() const
+{
+    return m_points;
+}
+
+double ReportElement::penWidth() const
+{
+    return m_penWidth;
+}
+
+Qt::PenStyle ReportElement::penStyle() const
+{
+    return m_penStyle;
 }

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPolygonF>
 #include <QString>
 #include <QVariant>
 
@@ -17,7 +18,9 @@ class ReportTotals;
 class ReportElement final
 {
 public:
-    enum class Kind { Text, Field, Total, Computed, Variable, Memo, Line, Box, Picture };
+    enum class Kind {
+        Text, Field, Total, Computed, Variable, Memo, Line, Box, Picture, Polyline
+    };
     enum class Variable { PageNumber, PageCount, PageNumberOfCount, PrintDate };
     enum class FontStyle { Regular, Bold, Italic, BoldItalic };
     enum class ZeroTest { None, ShowNumerator };
@@ -42,6 +45,9 @@ public:
     static ReportElement box(const QColor &fill);
     // An image drawn to fill its rectangle; nothing while it has none.
     static ReportElement picture();
+    // Straight segments through points in millimetres from the element's left and top.
+    static ReportElement polyline(const QPolygonF &points, const QColor &colour,
+                                  double widthPoints, Qt::PenStyle style = Qt::SolidLine);
 
     ReportElement &setGeometry(double left, double top, double width, double height);
     ReportElement &setFont(double points, FontStyle style = FontStyle::Regular);
@@ -72,6 +78,9 @@ public:
     QColor fill() const;
     bool outline() const;
     QImage image() const;
+    const QPolygonF &points() const;
+    double penWidth() const;
+    Qt::PenStyle penStyle() const;
 
 private:
     explicit ReportElement(Kind kind);
@@ -94,4 +103,7 @@ private:
     QColor m_fill;
     bool m_outline = false;
     QImage m_image;
+    QPolygonF m_points;
+    double m_penWidth = lineWidthPoints;
+    Qt::PenStyle m_penStyle = Qt::SolidLine;
 };

@@ -3,6 +3,7 @@
 #include "DataPipeline.h"
 #include "PageBreaker.h"
 #include "Report.h"
+#include "SectionPages.h"
 
 #include <QVarLengthArray>
 
@@ -35,7 +36,7 @@ ReportEngine::ReportEngine(Report &report)
 {
 }
 
-PageModel ReportEngine::layout(Report &report)
+std::shared_ptr<ReportEngine> ReportEngine::measured(Report &report)
 {
     auto engine = std::make_shared<ReportEngine>(report);
     Checkpoint start;
@@ -45,11 +46,35 @@ PageModel ReportEngine::layout(Report &report)
     engine->m_measuring = true;
     engine->walk(start, 0);
     engine->m_measuring = false;
+    return engine;
+}
+
+PageModel ReportEngine::layout(Report &report)
+{
+    return layout(QList<Report *>{&report});
+}
+
+PageModel ReportEngine::layout(const QList<Report *> &sections)
+{
+    QList<std::shared_ptr<ReportEngine>> engines;
+    QList<std::pair<std::shared_ptr<PageSource>, int>> parts;
+    int pages = 0;
+    for (Report *report : sections) {
+        std::shared_ptr<ReportEngine> engine = measured(*report);
+        engine->m_pagesBefore = pages;
+        pages += engine->m_pageCount;
+        engines.append(engine);
+        parts.append({engine, engine->m_pageCount});
+    }
     // With two passes every page knows how many there are; one pass shows the pages so far.
-    if (report.passes() > 1)
-        engine->m_knownPageCount = engine->m_pageCount;
-    const int pages = engine->m_pageCount;
-    return PageModel(report.paperSize(), pages, std::move(engine));
+    for (qsizetype i = 0; i < sections.size(); ++i) {
+        if (sections.at(i)->passes() > 1)
+            engines.at(i)->m_knownPageCount = pages;
+    }
+    const QSizeF paper = sections.first()->paperSize();
+    if (engines.size() == 1)
+        return PageModel(paper, pages, engines.first());
+    return PageModel(paper, pages, std::make_shared<SectionPages>(parts));
 }
 
 const QList<PlacedElement> &ReportEngine::page(int index)
@@ -362,6 +387,17 @@ void ReportEngine::placeElements(PreparedBand &prepared, double top, bool first,
             m_page.append(picture);
             break;
         }
+        case ReportElement::Kind::Polyline: {
+            PlacedElement polyline;
+            polyline.kind = PlacedElement::Kind::Polyline;
+            polyline.points = element.points().translated(rect.topLeft());
+            polyline.rect = polyline.points.boundingRect();
+            polyline.fill = element.fill();
+            polyline.penWidth = element.penWidth();
+            polyline.penStyle = element.penStyle();
+            m_page.append(polyline);
+            break;
+        }
         case ReportElement::Kind::Variable:
             placeText(element, rect, variableText(element));
             break;
@@ -401,7 +437,7 @@ QString ReportEngine::resolveText(const ReportElement &element, int row) const
 
 QString ReportEngine::variableText(const ReportElement &element) const
 {
-    const int page = m_breaker->pageNumber();
+    const int page = m_pagesBefore + m_breaker->pageNumber();
     // A single pass does not know the page count yet: it shows the pages laid out so far.
     const int pageCount = m_knownPageCount > 0 ? m_knownPageCount : page;
     switch (element.variable()) {

@@ -29,6 +29,8 @@ public:
     // The pages read the report and its rows as they are laid out: both must outlive the
     // model and stay as they were.
     static PageModel layout(Report &report);
+    // Reports one after the other, their pages numbered on through all of them.
+    static PageModel layout(const QList<Report *> &sections);
 
     const QList<PlacedElement> &page(int index) override;
 
@@ -48,6 +50,8 @@ private:
         std::vector<char> visible;
     };
 
+    // The report walked once, its pages counted.
+    static std::shared_ptr<ReportEngine> measured(Report &report);
     // Walks from `from`, placing only the elements of page `target` (from 1; 0: none).
     void walk(const Checkpoint &from, int target);
     void noteRowStart(int row);
@@ -80,6 +84,8 @@ private:
     std::vector<Checkpoint> m_checkpoints;
     int m_pageCount = 0;
     int m_knownPageCount = 0;
+    // Of the sections laid out before this report.
+    int m_pagesBefore = 0;
     int m_openLevels = 0;
     int m_row = -1;
     // The pages laid out last, newest first: a viewer asks for the page it shows again and again.

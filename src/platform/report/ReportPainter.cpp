@@ -1,9 +1,12 @@
 #include "ReportPainter.h"
 
 #include "PageModel.h"
+#include "PdfDocumentInfo.h"
 #include "ReportElement.h"
 #include "TextMeasure.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -83,6 +86,16 @@ void ReportPainter::paintPage(QPainter &painter, const PageModel &model, int ind
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawImage(rect, element.image);
             break;
+        case PlacedElement::Kind::Polyline: {
+            painter.setPen(QPen(element.fill, element.penWidth * millimetresPerPoint * unitsPerMm,
+                                element.penStyle, Qt::FlatCap, Qt::RoundJoin));
+            painter.setBrush(Qt::NoBrush);
+            QPolygonF points = element.points;
+            for (QPointF &point : points)
+                point *= unitsPerMm;
+            painter.drawPolyline(points);
+            break;
+        }
         case PlacedElement::Kind::Line: {
             painter.setPen(QPen(Qt::black, lineWidth, Qt::SolidLine, Qt::FlatCap));
             const double y = rect.center().y();
@@ -120,21 +133,29 @@ void ReportPainter::paintPage(QPainter &painter, const PageModel &model, int ind
 
 bool ReportPainter::writePdf(const PageModel &model, const QString &path)
 {
-    QPdfWriter writer(path);
-    return writePdf(model, writer);
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && writePdf(model, &file) && file.flush();
 }
 
 bool ReportPainter::writePdf(const PageModel &model, QIODevice *device)
 {
-    QPdfWriter writer(device);
-    return writePdf(model, writer);
+    return writePdf(model, device, 0, model.pageCount() - 1);
 }
 
-bool ReportPainter::writePdf(const PageModel &model, QPdfWriter &writer)
+bool ReportPainter::writePdf(const PageModel &model, QIODevice *device, int first, int last)
 {
-    writer.setCreator(QStringLiteral("Korax"));
-    writer.setPageLayout(pageLayout(model.paperSize()));
-    return paintPages(writer, model, 0, model.pageCount() - 1);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageLayout(pageLayout(model.paperSize()));
+        if (!paintPages(writer, model, first, last))
+            return false;
+    }
+    QByteArray pdf = buffer.data();
+    const PdfDocumentInfo info{model.title(), model.subject(),
+                               QStringLiteral("Consulta de Produção da Desossa")};
+    return info.appendTo(pdf) && device->write(pdf) == pdf.size();
 }
 
 bool ReportPainter::print(const PageModel &model, QPrinter *printer)
@@ -146,6 +167,12 @@ bool ReportPainter::print(const PageModel &model, QPrinter *printer)
     if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
         first = printer->fromPage() - 1;
         last = std::min(last, printer->toPage() - 1);
+    }
+    // A printer that writes a PDF file gets the file's description as well.
+    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
+        QFile file(printer->outputFileName());
+        return file.open(QIODevice::WriteOnly) && writePdf(model, &file, first, last)
+            && file.flush();
     }
     return paintPages(*printer, model, first, last);
 }

@@ -9,7 +9,6 @@ class PageModel;
 class QPagedPaintDevice;
 class QIODevice;
 class QPainter;
-class QPdfWriter;
 class QPrinter;
 
 // Draws laid-out pages: on the viewer's screen, on a printer, into a PDF file.
@@ -27,7 +26,8 @@ public:
 private:
     static QPointF penPosition(const QRectF &rect, Qt::Alignment alignment, double width,
                                const GlyphTable &glyphs);
-    static bool writePdf(const PageModel &model, QPdfWriter &writer);
+    // Pages `first` to `last` (from 0) with the model's description.
+    static bool writePdf(const PageModel &model, QIODevice *device, int first, int last);
     static bool paintPages(QPagedPaintDevice &device, const PageModel &model, int first,
                            int last);
 };

@@ -1,0 +1,17 @@
+#include "SectionPages.h"
+
+SectionPages::SectionPages(QList<std::pair<std::shared_ptr<PageSource>, int>> sections)
+    : m_sections(std::move(sections))
+{
+}
+
+const QList<PlacedElement> &SectionPages::page(int index)
+{
+    for (const auto &[source, count] : std::as_const(m_sections)) {
+        if (index < count)
+            return source->page(index);
+        index -= count;
+    }
+    static const QList<PlacedElement> none;
+    return none;
+}

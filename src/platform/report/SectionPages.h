@@ -1,0 +1,18 @@
+#pragma once
+
+#include "PageSource.h"
+
+#include <memory>
+#include <utility>
+
+// The pages of several sources one after the other, each source with its page count.
+class SectionPages final : public PageSource
+{
+public:
+    explicit SectionPages(QList<std::pair<std::shared_ptr<PageSource>, int>> sections);
+
+    const QList<PlacedElement> &page(int index) override;
+
+private:
+    QList<std::pair<std::shared_ptr<PageSource>, int>> m_sections;
+};

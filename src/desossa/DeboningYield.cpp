@@ -4,8 +4,10 @@
 #include "Statements.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QMap>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -26,11 +28,58 @@ void addRows(const Query &query, Slot weight, Slot count, QMap<QDate, Figures> &
     }
 }
 
+QList<DeboningYield::Cut> cutsOf(const Query &production)
+{
+    const auto field = [&](const char *name) {
+        return production.fieldIndex(QLatin1String(name));
+    };
+    const int familyCode = field("CODIGO_FAMILIA");
+    const int family = field("DESCRICAO_FAMILIA");
+    const int productCode = field("CODIGO_PRODUTO");
+    const int product = field("DESCRICAO_PRODUTO");
+    const int peso = field("PESO");
+    const int quantidade = field("QUANTIDADE");
+    QList<DeboningYield::Cut> cuts;
+    QHash<QString, qsizetype> index;
+    for (int row = 0; row < production.recordCount(); ++row) {
+        const double code = production.value(row, familyCode).toDouble();
+        const QString productKey = production.value(row, productCode).toString();
+        DeboningYield::Cut cut{code, production.value(row, family).toString(), productKey,
+                               production.value(row, product).toString(), 0, 0};
+        auto found = index.constFind(cut.key());
+        if (found == index.cend()) {
+            found = index.insert(cut.key(), cuts.size());
+            cuts.append(cut);
+        }
+        cuts[*found].weight += production.value(row, peso).toDouble();
+        cuts[*found].count += production.value(row, quantidade).toDouble();
+    }
+    std::sort(cuts.begin(), cuts.end());
+    return cuts;
+}
+
 } // namespace
 
 const QStringList DeboningYield::statements{QStringLiteral("Q_EntradaAgrupado"),
                                             QStringLiteral("Q_Producao"),
                                             QStringLiteral("Q_Reprocesso")};
+
+QString DeboningYield::Cut::key() const
+{
+    return QString::number(familyCode) + QLatin1Char('/') + productCode;
+}
+
+bool DeboningYield::Cut::operator<(const Cut &other) const
+{
+    if (familyCode != other.familyCode)
+        return familyCode < other.familyCode;
+    // Codes are texts of digits at every plant seen, but a text is ordered as a text.
+    bool numbers = false;
+    bool otherNumbers = false;
+    const qlonglong code = productCode.toLongLong(&numbers);
+    const qlonglong otherCode = other.productCode.toLongLong(&otherNumbers);
+    return numbers && otherNumbers ? code < otherCode : productCode < other.productCode;
+}
 
 std::optional<double> DeboningYield::Figures::yield() const
 {
@@ -53,6 +102,46 @@ DeboningYield::Figures &DeboningYield::Figures::operator+=(const Figures &other)
     reprocessWeight += other.reprocessWeight;
     reprocessCount += other.reprocessCount;
     return *this;
+}
+
+bool DeboningYield::Figures::implausible() const
+{
+    const std::optional<double> value = yield();
+    return value && (*value > 100 || *value < 40);
+}
+
+DeboningYield::Grouping DeboningYield::grouping(const QDate &start, const QDate &end)
+{
+    const qint64 days = start.daysTo(end) + 1;
+    if (days <= 42)
+        return Grouping::Day;
+    return days <= 183 ? Grouping::Week : Grouping::Month;
+}
+
+QList<DeboningYield::Span> DeboningYield::spans(Grouping grouping, const QDate &start,
+                                                const QDate &end) const
+{
+    QList<Span> spans;
+    for (const Day &day : m_days) {
+        QDate first = day.date;
+        QDate last = day.date;
+        if (day.date.isValid() && grouping == Grouping::Week) {
+            first = day.date.addDays(1 - day.date.dayOfWeek());
+            last = first.addDays(6);
+        } else if (day.date.isValid() && grouping == Grouping::Month) {
+            first = QDate(day.date.year(), day.date.month(), 1);
+            last = first.addMonths(1).addDays(-1);
+        }
+        if (first.isValid()) {
+            first = std::max(first, start);
+            last = std::min(last, end);
+        }
+        if (spans.isEmpty() || spans.last().first != first)
+            spans.append({first, last, {}, 0});
+        spans.last().figures += day.figures;
+        spans.last().implausibleDays += day.figures.implausible() ? 1 : 0;
+    }
+    return spans;
 }
 
 void DeboningYield::bind(Query &query, const Filters &filters)
@@ -92,5 +181,6 @@ DeboningYield DeboningYield::fromQueries(const Query &entry, const Query &produc
         yield.m_days.append({it.key(), it.value()});
         yield.m_total += it.value();
     }
+    yield.m_cuts = cutsOf(production);
     return yield;
 }

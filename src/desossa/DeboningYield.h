@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QString>
 #include <QStringList>
 
 #include <optional>
@@ -35,11 +36,41 @@ public:
         // Production less entry: what the day lost is negative.
         double difference() const;
         Figures &operator+=(const Figures &other);
+        // A yield no deboning room makes: above 100% or below 40%. The supervisor must see
+        // it, for it tells of weights missing or wrong.
+        bool implausible() const;
     };
 
     struct Day {
         QDate date; // null for rows the tabs list without a date
         Figures figures;
+    };
+
+    // How many days a bar and a row stand for: a day up to six weeks, a week up to half a
+    // year, a month beyond, so that a long period still reads.
+    enum class Grouping { Day, Week, Month };
+
+    // Days summed over a week or a month, or a single day.
+    struct Span {
+        QDate first; // null for rows the tabs list without a date
+        QDate last;
+        Figures figures;
+        int implausibleDays = 0;
+    };
+
+    // A product made in the period, as the production tab lists it.
+    struct Cut {
+        double familyCode = 0;
+        QString family;
+        QString productCode;
+        QString product;
+        double weight = 0;
+        double count = 0;
+
+        // Family and product, which tell one product from another.
+        QString key() const;
+        // By family code, then product code, numbers as numbers.
+        bool operator<(const Cut &other) const;
     };
 
     // Entry, production and reprocess, in that order.
@@ -56,8 +87,15 @@ public:
     // Days in ascending order, a null date first.
     const QList<Day> &days() const { return m_days; }
     const Figures &total() const { return m_total; }
+    // By family code, then product code.
+    const QList<Cut> &cuts() const { return m_cuts; }
+
+    static Grouping grouping(const QDate &start, const QDate &end);
+    // The days summed per `grouping`, spans cut to the period from `start` to `end`.
+    QList<Span> spans(Grouping grouping, const QDate &start, const QDate &end) const;
 
 private:
     QList<Day> m_days;
+    QList<Cut> m_cuts;
     Figures m_total;
 };

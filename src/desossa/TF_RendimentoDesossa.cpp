@@ -9,6 +9,7 @@
 #include "QueryPipeline.h"
 #include "Report.h"
 #include "ReportPrinting.h"
+#include "ReportRendimentoCorteTemplate.h"
 #include "ReportRendimentoTemplate.h"
 #include "TF_Preview.h"
 #include "YieldChart.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QStyle>
+#include <QTabWidget>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -32,6 +34,7 @@ const QString Count = QStringLiteral("##,###,##0");
 const QString Percent = QStringLiteral("##,###,##0.00");
 
 const QStringList Fields{QStringLiteral("DATA"),
+                         QStringLiteral("DATA_FINAL"),
                          QStringLiteral("ENTRADA_PESO"),
                          QStringLiteral("ENTRADA_QUANTIDADE"),
                          QStringLiteral("PRODUCAO_PESO"),
@@ -41,7 +44,30 @@ const QStringList Fields{QStringLiteral("DATA"),
                          QStringLiteral("RENDIMENTO"),
                          QStringLiteral("DIFERENCA"),
                          QStringLiteral("P_EMPRESA"),
-                         QStringLiteral("P_PERIODO")};
+                         QStringLiteral("P_PERIODO"),
+                         QStringLiteral("DIAS")};
+// The grid's figures, from entry weight to difference.
+const QStringList FigureFields = Fields.mid(2, 8);
+
+const QStringList CutFields{QStringLiteral("CODIGO_FAMILIA"),
+                            QStringLiteral("DESCRICAO_FAMILIA"),
+                            QStringLiteral("CODIGO_PRODUTO"),
+                            QStringLiteral("DESCRICAO_PRODUTO"),
+                            QStringLiteral("PESO"),
+                            QStringLiteral("RENDIMENTO"),
+                            QStringLiteral("PARTICIPACAO"),
+                            QStringLiteral("PESO_ANTERIOR"),
+                            QStringLiteral("RENDIMENTO_ANTERIOR"),
+                            QStringLiteral("PARTICIPACAO_ANTERIOR"),
+                            QStringLiteral("VARIACAO"),
+                            QStringLiteral("P_EMPRESA"),
+                            QStringLiteral("P_PERIODO")};
+const QStringList CutFigureFields = CutFields.mid(4, 7);
+
+QVariant number(const std::optional<double> &value)
+{
+    return value ? QVariant(*value) : QVariant(QMetaType::fromType<double>());
+}
 
 GridColumn column(const QString &field, const QString &caption, int width, int band)
 {
@@ -52,6 +78,18 @@ GridColumn column(const QString &field, const QString &caption, int width, int b
     c.band = band;
     c.headerAlignment = Qt::AlignCenter;
     return c;
+}
+
+DataGrid *newGrid(QWidget *parent, const QString &name, Query *query,
+                  const QList<GridBand> &bands, const QList<GridColumn> &columns)
+{
+    auto *grid = new DataGrid(parent);
+    grid->setObjectName(name);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setBands(bands);
+    grid->setColumns(columns);
+    grid->setQuery(query);
+    return grid;
 }
 
 QString periodText(const DeboningYield::Filters &filters)
@@ -77,6 +115,15 @@ TF_RendimentoDesossa::TF_RendimentoDesossa(const Subject &subject, QWidget *pare
         QIcon::fromTheme(QStringLiteral("document-print"),
                          style()->standardIcon(QStyle::SP_DialogSaveButton)));
     b_imprime->setEnabled(false);
+    b_dias = addSpeedButton(QStringLiteral("b_dias"), QStringLiteral("&Dias"),
+                            QStringLiteral("Uma linha por dia na grade, em vez de uma por "
+                                           "semana ou por mês"),
+                            QIcon::fromTheme(QStringLiteral("view-list-details"),
+                                             style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
+    b_dias->setCheckable(true);
+    b_dias->setEnabled(false);
+    connect(b_dias, &QToolButton::toggled, this,
+            Application::instance().guard(this, [this] { fillRows(); }));
 
     auto *body = static_cast<QVBoxLayout *>(layout());
     auto *heading = new QWidget(this);
@@ -100,6 +147,15 @@ TF_RendimentoDesossa::TF_RendimentoDesossa(const Subject &subject, QWidget *pare
     lines->addWidget(L_Familia);
     body->addWidget(heading);
 
+    pgRendimento = new QTabWidget(this);
+    pgRendimento->setObjectName(QStringLiteral("pgRendimento"));
+    body->addWidget(pgRendimento, 1);
+    auto *days = new QWidget(pgRendimento);
+    days->setObjectName(QStringLiteral("tsPeriodo"));
+    pgRendimento->addTab(days, QStringLiteral("Entrada e Produção"));
+    body = new QVBoxLayout(days);
+    body->setContentsMargins(0, 0, 0, 0);
+
     ChartView = new QChartView(this);
     ChartView->setObjectName(QStringLiteral("ChartView"));
     ChartView->setRenderHint(QPainter::Antialiasing);
@@ -112,44 +168,55 @@ TF_RendimentoDesossa::TF_RendimentoDesossa(const Subject &subject, QWidget *pare
     Q_Rendimento = new Query(this);
     Q_Rendimento->setObjectName(QStringLiteral("Q_Rendimento"));
     Q_Rendimento->afterOpen = [](Query &query) {
-        for (const QString &field : Fields.mid(1, 8)) {
+        for (const QString &field : FigureFields) {
             const QString format = field == QLatin1String("RENDIMENTO") ? Percent
                 : field.endsWith(QLatin1String("QUANTIDADE"))           ? Count
                                                                         : Weight;
             query.fieldByName(field).setDisplayFormat(format);
         }
     };
-    cxGridRendimento = new DataGrid(this);
-    cxGridRendimento->setObjectName(QStringLiteral("cxGridRendimento"));
-    cxGridRendimento->setSelectionMode(QAbstractItemView::SingleSelection);
-    cxGridRendimento->setBands({{}, {QStringLiteral("Entrada"), {}}, {QStringLiteral("Produção"), {}},
-                                {QStringLiteral("Reprocesso"), {}}, {}});
-    cxGridRendimento->setColumns(
+    cxGridRendimento = newGrid(
+        this, QStringLiteral("cxGridRendimento"), Q_Rendimento,
+        {{}, {QStringLiteral("Entrada"), {}}, {QStringLiteral("Produção"), {}},
+         {QStringLiteral("Reprocesso"), {}}, {}},
         {column(Fields.at(0), QStringLiteral("Data"), 90, 0),
-         column(Fields.at(1), QStringLiteral("Peso (kg)"), 110, 1),
-         column(Fields.at(2), QStringLiteral("Quantidade"), 80, 1),
-         column(Fields.at(3), QStringLiteral("Peso (kg)"), 110, 2),
-         column(Fields.at(4), QStringLiteral("Caixas"), 80, 2),
-         column(Fields.at(5), QStringLiteral("Peso (kg)"), 110, 3),
-         column(Fields.at(6), QStringLiteral("Quantidade"), 80, 3),
-         column(Fields.at(7), QStringLiteral("Rendimento (%)"), 110, 4),
-         column(Fields.at(8), QStringLiteral("Diferença (kg)"), 120, 4)});
-    cxGridRendimento->setQuery(Q_Rendimento);
+         column(Fields.at(1), QStringLiteral("Até"), 90, 0),
+         column(Fields.at(2), QStringLiteral("Peso (kg)"), 110, 1),
+         column(Fields.at(3), QStringLiteral("Quantidade"), 80, 1),
+         column(Fields.at(4), QStringLiteral("Peso (kg)"), 110, 2),
+         column(Fields.at(5), QStringLiteral("Caixas"), 80, 2),
+         column(Fields.at(6), QStringLiteral("Peso (kg)"), 110, 3),
+         column(Fields.at(7), QStringLiteral("Quantidade"), 80, 3),
+         column(Fields.at(8), QStringLiteral("Rendimento (%)"), 110, 4),
+         column(Fields.at(9), QStringLiteral("Diferença (kg)"), 120, 4)});
     const auto at = [this](int field) { return cxGridRendimento->columnOf(Fields.at(field)); };
-    cxGridRendimento->setFooterSums({{at(1), Weight},
-                                     {at(2), Count},
-                                     {at(3), Weight},
-                                     {at(4), Count},
-                                     {at(5), Weight},
-                                     {at(6), Count},
-                                     FooterSummary::ratio(at(7), at(3), at(1), 100, Percent),
-                                     {at(8), Weight}});
+    cxGridRendimento->setFooterSums({{at(2), Weight},
+                                     {at(3), Count},
+                                     {at(4), Weight},
+                                     {at(5), Count},
+                                     {at(6), Weight},
+                                     {at(7), Count},
+                                     FooterSummary::ratio(at(8), at(4), at(2), 100, Percent),
+                                     {at(9), Weight}});
+    // A yield no deboning room makes is a fault in the weights the supervisor must see.
+    cxGridRendimento->setCellColours([this, at](int row, int column) -> CellColours {
+        if (column != at(8) || row < 0 || row >= m_rows.size() || !m_rows.at(row).implausibleDays)
+            return {};
+        return {Qt::white, QColor(200, 0, 0)};
+    });
     body->addWidget(cxGridRendimento, 2);
+
+    buildCuts();
 
     BDE_Rendimento = std::make_unique<QueryPipeline>(Q_Rendimento);
     ReportRendimento = std::make_unique<Report>(BDE_Rendimento.get());
     ReportRendimentoTemplate::build(*ReportRendimento);
     ReportRendimento->setBeforePrint([this](Report &) { ReportRendimentoBeforePrint(this); });
+    BDE_Cortes = std::make_unique<QueryPipeline>(Q_Cortes);
+    ReportCortes = std::make_unique<Report>(BDE_Cortes.get());
+    ReportRendimentoCorteTemplate::build(*ReportCortes);
+    ReportCortes->setBeforePrint([this](Report &) { ReportCortesBeforePrint(this); });
+    ReportRendimento->setNext(ReportCortes.get());
 
     connect(b_imprime, &QToolButton::clicked, this,
             Application::instance().guard(this, [this] { b_imprimeClick(b_imprime); }));
@@ -157,26 +224,70 @@ TF_RendimentoDesossa::TF_RendimentoDesossa(const Subject &subject, QWidget *pare
 
 TF_RendimentoDesossa::~TF_RendimentoDesossa() = default;
 
+void TF_RendimentoDesossa::buildCuts()
+{
+    auto *cuts = new QWidget(pgRendimento);
+    cuts->setObjectName(QStringLiteral("tsCortes"));
+    pgRendimento->addTab(cuts, QStringLiteral("Rendimento por Corte"));
+    auto *layout = new QVBoxLayout(cuts);
+    layout->setContentsMargins(0, 0, 0, 0);
+    L_PeriodoAnterior = new QLabel(cuts);
+    L_PeriodoAnterior->setObjectName(QStringLiteral("L_PeriodoAnterior"));
+    L_PeriodoAnterior->setContentsMargins(8, 4, 8, 4);
+    L_PeriodoAnterior->setText(QStringLiteral("Período anterior: ")
+                               + periodText(YieldByCut::previousPeriod(m_subject.filters)));
+    layout->addWidget(L_PeriodoAnterior);
+
+    Q_Cortes = new Query(this);
+    Q_Cortes->setObjectName(QStringLiteral("Q_Cortes"));
+    const auto format = [](const QString &field) {
+        return field.startsWith(QLatin1String("PESO")) ? Weight : Percent;
+    };
+    Q_Cortes->afterOpen = [format](Query &query) {
+        for (const QString &field : CutFigureFields)
+            query.fieldByName(field).setDisplayFormat(format(field));
+    };
+    cxGridCortes = newGrid(
+        cuts, QStringLiteral("cxGridCortes"), Q_Cortes,
+        {{}, {QStringLiteral("Período"), {}}, {QStringLiteral("Período Anterior"), {}}, {}},
+        {column(CutFields.at(1), QStringLiteral("Família"), 150, 0),
+         column(CutFields.at(2), QStringLiteral("Código"), 70, 0),
+         column(CutFields.at(3), QStringLiteral("Produto"), 220, 0),
+         column(CutFields.at(4), QStringLiteral("Peso (kg)"), 110, 1),
+         column(CutFields.at(5), QStringLiteral("Rendimento (%)"), 100, 1),
+         column(CutFields.at(6), QStringLiteral("Participação (%)"), 110, 1),
+         column(CutFields.at(7), QStringLiteral("Peso (kg)"), 110, 2),
+         column(CutFields.at(8), QStringLiteral("Rendimento (%)"), 100, 2),
+         column(CutFields.at(9), QStringLiteral("Participação (%)"), 110, 2),
+         column(CutFields.at(10), QStringLiteral("Variação (p.p.)"), 100, 3)});
+    // Shares add up: the products' yields sum to the period's.
+    QList<FooterSummary> sums;
+    for (const QString &field : CutFigureFields)
+        sums.append({cxGridCortes->columnOf(field), format(field)});
+    cxGridCortes->setFooterSums(sums);
+    layout->addWidget(cxGridCortes);
+    // The previous period's statements run only when the products are first asked for.
+    connect(pgRendimento, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (tab == 1)
+            Application::instance().guard(this, [this] { fillCuts(); })();
+    });
+}
+
 void TF_RendimentoDesossa::Fill()
 {
-    m_yield = DeboningYield::compute(m_subject.filters);
-    const QString company = QStringLiteral("Empresa: ") + m_subject.company;
-    const QString period = QStringLiteral("Período: ") + periodText(m_subject.filters);
-    QList<QVariantList> rows;
-    for (const DeboningYield::Day &day : m_yield.days()) {
-        const DeboningYield::Figures &f = day.figures;
-        const std::optional<double> yield = f.yield();
-        rows.append({day.date.isValid() ? QVariant(day.date.startOfDay()) : QVariant(),
-                     f.entryWeight, f.entryCount, f.productionWeight, f.productionCount,
-                     f.reprocessWeight, f.reprocessCount,
-                     yield ? QVariant(*yield) : QVariant(QMetaType::fromType<double>()),
-                     f.difference(), company, period});
-    }
-    Q_Rendimento->openRows(Fields, rows);
+    const DeboningYield::Filters &filters = m_subject.filters;
+    m_yield = DeboningYield::compute(filters);
+    m_grouping = DeboningYield::grouping(filters.start, filters.end);
+    m_spans = m_yield.spans(m_grouping, filters.start, filters.end);
+    b_dias->setEnabled(m_grouping != DeboningYield::Grouping::Day);
+    fillRows();
+    m_cutsFilled = false;
+    if (pgRendimento->currentIndex() == 1)
+        fillCuts();
     cxGridRendimento->setExportName(GridExport::periodName(
-        QStringLiteral("Rendimento"), m_subject.filters.start, m_subject.filters.end));
+        QStringLiteral("Rendimento"), filters.start, filters.end));
 
-    QChart *chart = YieldChart::build(m_yield);
+    QChart *chart = YieldChart::build(m_spans, m_yield.total(), m_grouping);
     QChart *old = ChartView->chart();
     ChartView->setChart(chart);
     delete old;
@@ -187,25 +298,77 @@ void TF_RendimentoDesossa::Fill()
     }
     connect(static_cast<QLineSeries *>(series.at(1)), &QLineSeries::hovered, this,
             [this](const QPointF &point, bool state) { showHover(qRound(point.x()), state); });
-    b_imprime->setEnabled(!rows.isEmpty());
+    b_imprime->setEnabled(!m_spans.isEmpty());
 }
 
-QString TF_RendimentoDesossa::hoverText(int day) const
+void TF_RendimentoDesossa::fillRows()
 {
-    if (day < 0 || day >= m_yield.days().size())
-        return {};
-    return YieldChart::dayText(m_yield.days().at(day));
+    const DeboningYield::Filters &filters = m_subject.filters;
+    const bool days = b_dias->isChecked() || m_grouping == DeboningYield::Grouping::Day;
+    m_rows = days ? m_yield.spans(DeboningYield::Grouping::Day, filters.start, filters.end)
+                  : m_spans;
+    const QString company = QStringLiteral("Empresa: ") + m_subject.company;
+    const QString period = QStringLiteral("Período: ") + periodText(filters);
+    const auto date = [](const QDate &day) {
+        return day.isValid() ? QVariant(day.startOfDay()) : QVariant();
+    };
+    QList<QVariantList> rows;
+    for (const DeboningYield::Span &span : std::as_const(m_rows)) {
+        const DeboningYield::Figures &f = span.figures;
+        const std::optional<double> yield = f.yield();
+        const QString first = span.first.toString(DateFormat::shortDate());
+        rows.append({date(span.first), date(span.last), f.entryWeight, f.entryCount,
+                     f.productionWeight, f.productionCount, f.reprocessWeight, f.reprocessCount,
+                     number(yield), f.difference(), company, period,
+                     span.first == span.last
+                         ? first
+                         : QStringLiteral("%1 a %2").arg(
+                               first, span.last.toString(DateFormat::shortDate()))});
+    }
+    Q_Rendimento->openRows(Fields, rows);
+    cxGridRendimento->setColumnVisible(cxGridRendimento->columnOf(Fields.at(1)), !days);
 }
 
-void TF_RendimentoDesossa::showHover(int day, bool shown)
+void TF_RendimentoDesossa::fillCuts()
+{
+    if (m_cutsFilled)
+        return;
+    const DeboningYield previous =
+        DeboningYield::compute(YieldByCut::previousPeriod(m_subject.filters));
+    m_byCut = YieldByCut(m_yield, previous);
+    const QString company = QStringLiteral("Empresa: ") + m_subject.company;
+    const QString period = QStringLiteral("Período: ") + periodText(m_subject.filters);
+    QList<QVariantList> rows;
+    for (const YieldByCut::Row &row : m_byCut.rows()) {
+        const DeboningYield::Cut &cut = row.cut;
+        rows.append({cut.familyCode, cut.family, cut.productCode, cut.product,
+                     row.current.weight, number(row.current.yield),
+                     number(row.current.production), row.previous.weight,
+                     number(row.previous.yield), number(row.previous.production),
+                     number(row.change()), company, period});
+    }
+    Q_Cortes->openRows(CutFields, rows);
+    cxGridCortes->setExportName(GridExport::periodName(
+        QStringLiteral("RendimentoCorte"), m_subject.filters.start, m_subject.filters.end));
+    m_cutsFilled = true;
+}
+
+QString TF_RendimentoDesossa::hoverText(int span) const
+{
+    if (span < 0 || span >= m_spans.size())
+        return {};
+    return YieldChart::spanText(m_spans.at(span));
+}
+
+void TF_RendimentoDesossa::showHover(int span, bool shown)
 {
     if (!shown) {
         QToolTip::hideText();
         return;
     }
-    const QString text = hoverText(day);
+    const QString text = hoverText(span);
     QToolTip::showText(QCursor::pos(), text, ChartView);
-    // Also in a line under the chart, where it stays until another day is hovered.
+    // Also in a line under the chart, where it stays until another span is hovered.
     L_Dia->setText(QString(text).replace(QLatin1Char('\n'), QStringLiteral("    ")));
 }
 
@@ -223,8 +386,22 @@ void TF_RendimentoDesossa::ReportRendimentoBeforePrint(QObject *)
         ->setText(QStringLiteral("Linha de Produção: %1    Local de Produção: %2")
                       .arg(m_subject.line, m_subject.site));
     report.element(QStringLiteral("ppFamilia"))->setText(QStringLiteral("Família: não se aplica"));
-    ReportElement *chart = report.element(QStringLiteral("ppGrafico"));
-    chart->setImage(YieldChart::render(m_yield, QSizeF(report.printableWidth(), chart->height())));
+    ReportBand &chart = report.group(QStringLiteral("ppGroupGrafico"))->header();
+    chart.setElements(YieldChart::draw(m_spans, m_yield.total(), m_grouping,
+                                       QSizeF(report.printableWidth(),
+                                              ReportRendimentoTemplate::chartHeight),
+                                       report.locale()));
+}
+
+void TF_RendimentoDesossa::ReportCortesBeforePrint(QObject *)
+{
+    fillCuts();
+    Report &report = *ReportCortes;
+    report.element(QStringLiteral("ppNomeUsuario"))->setText(QStringLiteral("Usuário: ") + UsuarioAtual());
+    report.element(QStringLiteral("ppLinhaProducao"))
+        ->setText(QStringLiteral("Linha de Produção: %1    Local de Produção: %2")
+                      .arg(m_subject.line, m_subject.site));
+    report.element(QStringLiteral("ppPeriodoAnterior"))->setText(L_PeriodoAnterior->text());
 }
 
 void TF_RendimentoDesossa::PrintToPdf(const QString &path)

@@ -18,8 +18,10 @@
 #include "TF_Preview.h"
 #include "TF_RendimentoDesossa.h"
 #include "TNumEdit.h"
+#include "YieldByCut.h"
 #include "YieldChart.h"
 
+#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -27,9 +29,12 @@
 #include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScatterSeries>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QToolTip>
+#include <QValueAxis>
 #include <QtTest>
 
 #include <array>
@@ -70,6 +75,7 @@ struct Choice {
 } // namespace
 
 Q_DECLARE_METATYPE(Choice)
+Q_DECLARE_METATYPE(DeboningYield::Grouping)
 
 class RendimentoTest : public QObject
 {
@@ -85,6 +91,11 @@ private Q_SLOTS:
     void daysEqualTheTabsSums();
     void demoMonthReadsAsAPlantsMonth();
     void hoveringADayShowsItsFigures();
+    void longPeriodsGroupTheirBars_data();
+    void longPeriodsGroupTheirBars();
+    void emptyPeriodShowsASaneAxis();
+    void implausibleSpansAreMarked();
+    void cutsTabListsTheProducts();
     void chartFollowsTheLocale_data();
     void chartFollowsTheLocale();
     void printShowsChartAndTotalsInThePreview();
@@ -295,11 +306,12 @@ void RendimentoTest::hoveringADayShowsItsFigures()
     auto *bars = qobject_cast<QBarSeries *>(window->ChartView->chart()->series().first());
     const int last = int(window->yield().days().size()) - 1;
     QVERIFY(last > 0);
-    const DeboningYield::Day &day = window->yield().days().at(last);
+    const DeboningYield::Span &day = window->spans().at(last);
+    QCOMPARE(day.first, window->yield().days().at(last).date);
     Q_EMIT bars->barSets().at(1)->hovered(true, last);
     const QString text = QToolTip::text();
-    QCOMPARE(text, YieldChart::dayText(day));
-    QVERIFY2(text.contains(day.date.toString(QStringLiteral("dd/MM/yyyy"))), qPrintable(text));
+    QCOMPARE(text, YieldChart::spanText(day));
+    QVERIFY2(text.contains(day.first.toString(QStringLiteral("dd/MM/yyyy"))), qPrintable(text));
     QVERIFY(text.contains(QStringLiteral("Entrada: ") + weight(day.figures.entryWeight) + QStringLiteral(" kg")));
     QVERIFY(text.contains(QStringLiteral("Produção: ") + weight(day.figures.productionWeight) + QStringLiteral(" kg (")
                           + count(day.figures.productionCount) + QStringLiteral(" caixas)")));
@@ -307,6 +319,143 @@ void RendimentoTest::hoveringADayShowsItsFigures()
     Q_EMIT bars->barSets().at(1)->hovered(false, last);
     QTRY_VERIFY(!QToolTip::isVisible());
     QCOMPARE(window->hoverText(last + 1), QString());
+}
+
+void RendimentoTest::longPeriodsGroupTheirBars_data()
+{
+    QTest::addColumn<int>("daysBack");
+    QTest::addColumn<DeboningYield::Grouping>("grouping");
+    QTest::newRow("four weeks: a bar a day") << 28 << DeboningYield::Grouping::Day;
+    QTest::newRow("three months: a bar a week") << 90 << DeboningYield::Grouping::Week;
+    QTest::newRow("a year: a bar a month") << 364 << DeboningYield::Grouping::Month;
+}
+
+void RendimentoTest::longPeriodsGroupTheirBars()
+{
+    QFETCH(int, daysBack);
+    QFETCH(DeboningYield::Grouping, grouping);
+    apply({1, 0, 0, daysBack, 0});
+    TF_RendimentoDesossa *window = openWindow();
+    QVERIFY(window);
+    QCOMPARE(window->grouping(), grouping);
+    const QList<DeboningYield::Span> &spans = window->spans();
+    QVERIFY(!spans.isEmpty());
+    Figures sum;
+    for (qsizetype i = 0; i < spans.size(); ++i) {
+        sum += spans.at(i).figures;
+        QVERIFY(spans.at(i).first <= spans.at(i).last);
+        if (i > 0)
+            QVERIFY(spans.at(i - 1).last < spans.at(i).first);
+        if (grouping == DeboningYield::Grouping::Week)
+            QVERIFY(spans.at(i).first.daysTo(spans.at(i).last) < 7);
+        if (grouping == DeboningYield::Grouping::Month)
+            QCOMPARE(spans.at(i).first.month(), spans.at(i).last.month());
+    }
+    QCOMPARE(sum.entryWeight, window->yield().total().entryWeight);
+    QCOMPARE(sum.productionWeight, window->yield().total().productionWeight);
+
+    QChart *chart = window->ChartView->chart();
+    auto *bars = qobject_cast<QBarSeries *>(chart->series().first());
+    QCOMPARE(bars->barSets().at(0)->count(), int(spans.size()));
+    auto *axis = qobject_cast<QBarCategoryAxis *>(chart->axes(Qt::Horizontal).first());
+    QVERIFY(axis);
+    QCOMPARE(axis->count(), int(spans.size()));
+    QCOMPARE(axis->at(0), YieldChart::spanLabel(spans.first(), grouping));
+    QCOMPARE(axis->labelsAngle(), spans.size() > 16 ? -90 : 0);
+
+    // The grid: a row a span, the days a click away.
+    DataGrid *grid = window->cxGridRendimento;
+    const int until = grid->columnOf(QStringLiteral("DATA_FINAL"));
+    const bool grouped = grouping != DeboningYield::Grouping::Day;
+    QCOMPARE(window->Q_Rendimento->recordCount(), int(spans.size()));
+    QCOMPARE(grid->isColumnVisible(until), grouped);
+    QCOMPARE(window->b_dias->isEnabled(), grouped);
+    QCOMPARE(grid->value(0, QStringLiteral("DATA")).toDate(), spans.first().first);
+    const QString footer = grid->footerText(grid->columnOf(QStringLiteral("ENTRADA_PESO")));
+    if (!grouped)
+        return;
+    QCOMPARE(grid->value(0, QStringLiteral("DATA_FINAL")).toDate(), spans.first().last);
+    window->b_dias->click();
+    QCOMPARE(window->Q_Rendimento->recordCount(), int(window->yield().days().size()));
+    QVERIFY(!grid->isColumnVisible(until));
+    QCOMPARE(grid->footerText(grid->columnOf(QStringLiteral("ENTRADA_PESO"))), footer);
+    window->b_dias->click();
+    QCOMPARE(window->Q_Rendimento->recordCount(), int(spans.size()));
+}
+
+void RendimentoTest::emptyPeriodShowsASaneAxis()
+{
+    m_screen->dtDataInicial->setDate(QDate(2000, 1, 3));
+    m_screen->dtDataFinal->setDate(QDate(2000, 1, 9));
+    TF_RendimentoDesossa *window = openWindow();
+    QVERIFY(window);
+    QVERIFY(window->spans().isEmpty());
+    QVERIFY(!window->b_imprime->isEnabled());
+    for (QAbstractAxis *axis : window->ChartView->chart()->axes(Qt::Vertical)) {
+        auto *values = qobject_cast<QValueAxis *>(axis);
+        QVERIFY(values);
+        QCOMPARE(values->min(), 0.0);
+        QCOMPARE(values->max(), 100.0);
+        QCOMPARE(values->tickCount(), 5); // 0, 25, 50, 75, 100
+    }
+}
+
+// A span holding a day above 100% or below 40% stands out in the chart, on the screen and
+// in print, and in the grid.
+void RendimentoTest::implausibleSpansAreMarked()
+{
+    const QDate day(2025, 3, 10);
+    const QList<DeboningYield::Span> spans{{day, day, Figures{100, 1, 75, 1, 0, 0}, 0},
+                                           {day.addDays(1), day.addDays(1), Figures{100, 1, 479, 1, 0, 0}, 1},
+                                           {day.addDays(2), day.addDays(2), Figures{100, 1, 70, 1, 0, 0}, 0}};
+    Figures total;
+    for (const DeboningYield::Span &span : spans)
+        total += span.figures;
+    const std::unique_ptr<QChart> chart(YieldChart::build(spans, total, DeboningYield::Grouping::Day));
+    auto *marks = qobject_cast<QScatterSeries *>(chart->series().at(2));
+    QVERIFY(marks);
+    QCOMPARE(marks->name(), QStringLiteral("Dia fora de 40% a 100%"));
+    QCOMPARE(marks->points(), QList<QPointF>{QPointF(1, 479)});
+    QVERIFY(YieldChart::spanText(spans.at(1)).endsWith(QStringLiteral("verifique as pesagens")));
+
+    int red = 0;
+    const QColor markColour(200, 0, 0);
+    for (const ReportElement &element : YieldChart::draw(spans, total, DeboningYield::Grouping::Day,
+                                                          QSizeF(280, 72)))
+        red += element.kind() == ReportElement::Kind::Box && element.fill() == markColour ? 1 : 0;
+    QCOMPARE(red, 2); // the day's point and the legend's
+}
+
+void RendimentoTest::cutsTabListsTheProducts()
+{
+    apply({1, 0, 0, 28, 0});
+    TF_RendimentoDesossa *window = openWindow();
+    QVERIFY(window);
+    // Nothing of the previous period is read before the tab is shown.
+    QCOMPARE(window->Q_Cortes->recordCount(), 0);
+    window->pgRendimento->setCurrentIndex(1);
+    const QList<YieldByCut::Row> &rows = window->byCut().rows();
+    QVERIFY(!rows.isEmpty());
+    QCOMPARE(window->Q_Cortes->recordCount(), int(rows.size()));
+    double production = 0;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        production += rows.at(i).current.weight;
+        if (i > 0)
+            QVERIFY(!(rows.at(i).cut < rows.at(i - 1).cut));
+    }
+    QCOMPARE(qRound64(production * 1000), qRound64(window->yield().total().productionWeight * 1000));
+    DataGrid *grid = window->cxGridCortes;
+    // The products' yields add up to the period's, their shares of production to 100%.
+    const NumberPattern percent(QStringLiteral("#,0.00"));
+    QCOMPARE(grid->footerText(grid->columnOf(QStringLiteral("RENDIMENTO"))),
+             percent.format(*window->yield().total().yield(), QLocale()));
+    QCOMPARE(grid->footerText(grid->columnOf(QStringLiteral("PARTICIPACAO"))),
+             percent.format(100, QLocale()));
+    const QString day = QStringLiteral("dd-MM-yyyy");
+    QCOMPARE(grid->exportName(), QStringLiteral("RendimentoCorte_")
+                                     + m_screen->dtDataInicial->date().toString(day) + u'_'
+                                     + m_screen->dtDataFinal->date().toString(day));
+    QVERIFY(window->L_PeriodoAnterior->text().startsWith(QStringLiteral("Período anterior: ")));
 }
 
 void RendimentoTest::chartFollowsTheLocale_data()
@@ -326,11 +475,15 @@ void RendimentoTest::chartFollowsTheLocale()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, text);
-    const DeboningYield::Day day{QDate(2025, 3, 10), Figures{1234.5, 12, 900.25, 31, 10, 1}};
-    QCOMPARE(YieldChart::dayText(day, locale), text);
-    QCOMPARE(YieldChart::dayLabel(day.date), QStringLiteral("10/03"));
-    const DeboningYield yield = DeboningYield::compute({1, 0, 0, QDate::currentDate(), QDate::currentDate()});
-    const std::unique_ptr<QChart> chart(YieldChart::build(yield, locale));
+    const QDate date(2025, 3, 10);
+    const DeboningYield::Span day{date, date, Figures{1234.5, 12, 900.25, 31, 10, 1}, 0};
+    QCOMPARE(YieldChart::spanText(day, locale), text);
+    QCOMPARE(YieldChart::dayLabel(date), QStringLiteral("10/03"));
+    const QDate today = QDate::currentDate();
+    const DeboningYield yield = DeboningYield::compute({1, 0, 0, today, today});
+    const std::unique_ptr<QChart> chart(YieldChart::build(
+        yield.spans(DeboningYield::Grouping::Day, today, today), yield.total(),
+        DeboningYield::Grouping::Day, locale));
     QVERIFY(chart->localizeNumbers());
     QCOMPARE(chart->locale(), locale);
     const QString period = chart->series().last()->name();
@@ -359,10 +512,18 @@ void RendimentoTest::printShowsChartAndTotalsInThePreview()
         QVERIFY2(text.contains(QStringLiteral("Total | ") + weight(total.entryWeight) + QStringLiteral(" | ")
                                + count(total.entryCount)),
                  qPrintable(text));
-        bool picture = false;
-        for (const PlacedElement &element : pages.page(0))
-            picture = picture || (element.kind == PlacedElement::Kind::Picture && !element.image.isNull());
-        QVERIFY(picture);
+        // The chart as the report's own lines, bars and texts.
+        QVERIFY2(text.contains(QStringLiteral("Entrada (kg) | Produção (kg) | Rendimento do dia (%)")),
+                 qPrintable(text));
+        int polylines = 0;
+        for (const PlacedElement &element : pages.page(0)) {
+            QVERIFY(element.kind != PlacedElement::Kind::Picture);
+            polylines += element.kind == PlacedElement::Kind::Polyline ? 1 : 0;
+        }
+        QVERIFY(polylines > 5);
+        // Its second section: a product a row, the pages numbered on.
+        QVERIFY2(text.contains(QStringLiteral("Rendimento por Corte")), qPrintable(text));
+        QVERIFY(text.contains(QStringLiteral("Período anterior: ")));
         ran = true;
         preview->close();
     });
@@ -397,6 +558,27 @@ void RendimentoTest::pdfHoldsThePeriodsTotals()
                                      weight(total.difference())}
                              .join(QLatin1Char(' '));
     QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral("\n") + text.right(800)));
+    // The chart's labels are text a reader finds.
+    const QString period = QStringLiteral("Rendimento do período: ")
+        + NumberPattern(QStringLiteral("#,0.00")).format(*total.yield(), QLocale()) + u'%';
+    QVERIFY2(text.contains(period), qPrintable(period));
+    QVERIFY(text.contains(YieldChart::dayLabel(today)));
+    QVERIFY(text.contains(QStringLiteral("Rendimento por Corte")));
+
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {request.pdf});
+    QVERIFY(info.waitForFinished(60000));
+    const QString fields = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(fields.contains(QRegularExpression(QStringLiteral("Title: +Rendimento da Desossa\n"))),
+             qPrintable(fields));
+    QVERIFY2(fields.contains(QRegularExpression(
+                 QStringLiteral("Subject: +Empresa: .+; Período: %1 à %2\n")
+                     .arg(today.addDays(-28).toString(QStringLiteral("dd/MM/yyyy")),
+                          today.toString(QStringLiteral("dd/MM/yyyy"))))),
+             qPrintable(fields));
+    QVERIFY2(fields.contains(QRegularExpression(
+                 QStringLiteral("Creator: +Consulta de Produção da Desossa\n"))),
+             qPrintable(fields));
 }
 
 void RendimentoTest::pdfRefusesAPeriodWithoutRows()

@@ -1,9 +1,11 @@
 // The deboning yield on a fixture whose figures were worked out by hand
 // (fixtures/rendimento.sql): a day with entry and production, a day with production and no
-// entry, a day with entry and no production.
+// entry, a day with entry and no production; the days summed by week and month; and the
+// products made in two days against the two days before them.
 #include "StatementDatabase.h"
 
 #include "DeboningYield.h"
+#include "YieldByCut.h"
 
 #include <QTest>
 
@@ -14,6 +16,8 @@ using Figures = DeboningYield::Figures;
 
 const QDate D1(2025, 3, 10);
 const QDate D3(2025, 3, 12);
+const QDate D5(2025, 3, 17);
+const QDate D6(2025, 3, 18);
 
 Filters over(const QDate &start, const QDate &end, double company = 0, double line = 0)
 {
@@ -38,9 +42,15 @@ QString text(const Figures &f)
         .join(QLatin1Char('|'));
 }
 
+QString percent(const std::optional<double> &value)
+{
+    return value ? QString::number(*value, 'f', 4) : QStringLiteral("none");
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(DeboningYield::Filters)
+Q_DECLARE_METATYPE(DeboningYield::Grouping)
 
 class TestSqlRendimento : public QObject
 {
@@ -50,6 +60,14 @@ private Q_SLOTS:
     void initTestCase();
     void days_data();
     void days();
+    void groupingFollowsThePeriodsLength_data();
+    void groupingFollowsThePeriodsLength();
+    void spans_data();
+    void spans();
+    void implausibleYields_data();
+    void implausibleYields();
+    void cuts_data();
+    void cuts();
 
 private:
     std::unique_ptr<StatementDatabase> m_db;
@@ -112,6 +130,141 @@ void TestSqlRendimento::days()
         actual << day.date.toString(Qt::ISODate) + QStringLiteral(": ") + text(day.figures);
     QCOMPARE(actual, days);
     QCOMPARE(text(yield.total()), total);
+}
+
+void TestSqlRendimento::groupingFollowsThePeriodsLength_data()
+{
+    QTest::addColumn<int>("days");
+    QTest::addColumn<DeboningYield::Grouping>("grouping");
+    QTest::newRow("a day") << 1 << DeboningYield::Grouping::Day;
+    QTest::newRow("six weeks") << 42 << DeboningYield::Grouping::Day;
+    QTest::newRow("six weeks and a day") << 43 << DeboningYield::Grouping::Week;
+    QTest::newRow("half a year") << 183 << DeboningYield::Grouping::Week;
+    QTest::newRow("half a year and a day") << 184 << DeboningYield::Grouping::Month;
+    QTest::newRow("a year") << 365 << DeboningYield::Grouping::Month;
+}
+
+void TestSqlRendimento::groupingFollowsThePeriodsLength()
+{
+    QFETCH(int, days);
+    QFETCH(DeboningYield::Grouping, grouping);
+    QCOMPARE(DeboningYield::grouping(D1, D1.addDays(days - 1)), grouping);
+}
+
+void TestSqlRendimento::spans_data()
+{
+    QTest::addColumn<DeboningYield::Grouping>("grouping");
+    QTest::addColumn<QStringList>("spans"); // first..last: entry|production|implausible days
+    // Company 7, 10/03 to 18/03. Days: D1 220 / 150.5, D2 0 / 55, D3 80 / 0 (0 %, implausible),
+    // 15/03 250 / 150 (60 %), 16/03 0 / 50, D5 200 / 100 and D6 200 / 100 (50 %).
+    QTest::newRow("days") << DeboningYield::Grouping::Day
+                          << QStringList{"2025-03-10..2025-03-10: 220|150.5|0",
+                                         "2025-03-11..2025-03-11: 0|55|0",
+                                         "2025-03-12..2025-03-12: 80|0|1",
+                                         "2025-03-15..2025-03-15: 250|150|0",
+                                         "2025-03-16..2025-03-16: 0|50|0",
+                                         "2025-03-17..2025-03-17: 200|100|0",
+                                         "2025-03-18..2025-03-18: 200|100|0"};
+    // Monday 10/03 to Sunday 16/03: 220 + 80 + 250 = 550, 150.5 + 55 + 150 + 50 = 405.5; the
+    // next week cut at the period's end.
+    QTest::newRow("weeks") << DeboningYield::Grouping::Week
+                           << QStringList{"2025-03-10..2025-03-16: 550|405.5|1",
+                                          "2025-03-17..2025-03-18: 400|200|0"};
+    QTest::newRow("months") << DeboningYield::Grouping::Month
+                            << QStringList{"2025-03-10..2025-03-18: 950|605.5|1"};
+}
+
+void TestSqlRendimento::spans()
+{
+    QFETCH(DeboningYield::Grouping, grouping);
+    QFETCH(QStringList, spans);
+    const DeboningYield yield = DeboningYield::compute(over(D1, D6, 7));
+    QStringList actual;
+    for (const DeboningYield::Span &span : yield.spans(grouping, D1, D6)) {
+        actual << QStringLiteral("%1..%2: %3|%4|%5")
+                      .arg(span.first.toString(Qt::ISODate), span.last.toString(Qt::ISODate))
+                      .arg(span.figures.entryWeight)
+                      .arg(span.figures.productionWeight)
+                      .arg(span.implausibleDays);
+    }
+    QCOMPARE(actual, spans);
+}
+
+void TestSqlRendimento::implausibleYields_data()
+{
+    QTest::addColumn<double>("entry");
+    QTest::addColumn<double>("production");
+    QTest::addColumn<bool>("implausible");
+    QTest::newRow("100 %") << 100.0 << 100.0 << false;
+    QTest::newRow("just above 100 %") << 100.0 << 100.01 << true;
+    QTest::newRow("40 %") << 100.0 << 40.0 << false;
+    QTest::newRow("just below 40 %") << 100.0 << 39.99 << true;
+    QTest::newRow("479 %") << 100.0 << 479.0 << true;
+    QTest::newRow("no entry") << 0.0 << 55.0 << false;
+}
+
+void TestSqlRendimento::implausibleYields()
+{
+    QFETCH(double, entry);
+    QFETCH(double, production);
+    QFETCH(bool, implausible);
+    Figures figures;
+    figures.entryWeight = entry;
+    figures.productionWeight = production;
+    QCOMPARE(figures.implausible(), implausible);
+}
+
+void TestSqlRendimento::cuts_data()
+{
+    QTest::addColumn<Filters>("filters");
+    QTest::addColumn<QString>("previous"); // the period before, first..last
+    // family|code|kg|yield|share|previous kg|yield|share|change
+    QTest::addColumn<QStringList>("rows");
+    // Retalho has no family of its own: its lots are table 401's, of family 10, and it comes
+    // after that family's other products. Entry 400, production 200; before, entry 250 and
+    // production 200. Retalho: 40 / 400 =
+    // 10 %, 40 / 200 = 20 %; before 50 / 250 = 20 %, 50 / 200 = 25 %; 10 - 20 = -10 points.
+    // Acém: 25 %, 50 %; before 150 / 250 = 60 %, 75 %; -35. Paleta: 15 %, 30 %; none before.
+    QTest::newRow("two days against two")
+        << over(D5, D6, 7) << "2025-03-15..2025-03-16"
+        << QStringList{"10|2001|100|25.0000|50.0000|150|60.0000|75.0000|-35.0000",
+                       "10|2002|60|15.0000|30.0000|0|0.0000|0.0000|15.0000",
+                       "10|6001|40|10.0000|20.0000|50|20.0000|25.0000|-10.0000"};
+    // 15/03-16/03: entry 250, Acém 150, Retalho 50; nothing on 13/03-14/03, so no shares
+    // before and no change.
+    QTest::newRow("nothing before")
+        << over(D5.addDays(-2), D6.addDays(-2), 7) << "2025-03-13..2025-03-14"
+        << QStringList{"10|2001|150|60.0000|75.0000|0|none|none|none",
+                       "10|6001|50|20.0000|25.0000|0|none|none|none"};
+    // 18/03-19/03: entry 200, Paleta 60, Retalho 40; 16/03-17/03: entry 200, Retalho 50,
+    // Acém 100, production 150. Acém was made before and not now: it stays, at nothing.
+    QTest::newRow("a product of the period before only")
+        << over(D5.addDays(1), D6.addDays(1), 7) << "2025-03-16..2025-03-17"
+        << QStringList{"10|2001|0|0.0000|0.0000|100|50.0000|66.6667|-50.0000",
+                       "10|2002|60|30.0000|60.0000|0|0.0000|0.0000|30.0000",
+                       "10|6001|40|20.0000|40.0000|50|25.0000|33.3333|-5.0000"};
+}
+
+void TestSqlRendimento::cuts()
+{
+    QFETCH(Filters, filters);
+    QFETCH(QString, previous);
+    QFETCH(QStringList, rows);
+    const Filters before = YieldByCut::previousPeriod(filters);
+    QCOMPARE(before.start.toString(Qt::ISODate) + QStringLiteral("..")
+                 + before.end.toString(Qt::ISODate),
+             previous);
+    const YieldByCut byCut(DeboningYield::compute(filters), DeboningYield::compute(before));
+    QStringList actual;
+    for (const YieldByCut::Row &row : byCut.rows()) {
+        actual << QStringList{QString::number(row.cut.familyCode), row.cut.productCode,
+                              QString::number(row.current.weight), percent(row.current.yield),
+                              percent(row.current.production),
+                              QString::number(row.previous.weight), percent(row.previous.yield),
+                              percent(row.previous.production), percent(row.change())}
+                      .join(QLatin1Char('|'));
+    }
+    QCOMPARE(actual, rows);
 }
 
 QTEST_GUILESS_MAIN(TestSqlRendimento)

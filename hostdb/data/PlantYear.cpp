@@ -26,6 +26,17 @@ constexpr int LotsPerFourItems = 175; // 43.75 an item: 700,000 lots
 constexpr int CarcassWeighingsPerOrder = 150;
 constexpr int ProductWeighings = 100000;
 constexpr int StockMovements = 50000;
+// A deboning room's boxes weigh about this share of the carcasses it takes in (80 to 130 kg,
+// 105 on average); the stock ledger's subproducts and the product weighings add a little. Of
+// a table's lots, about this share are production the yield counts (the rest reprocess,
+// reprints, leftovers, cancelled).
+constexpr double BoxYield = 0.74;
+constexpr double MeanCarcass = 105;
+constexpr double CountedLots = 0.925;
+// The fifth of a table's boxes made the next day are its last, light trimmings; so are the
+// boxes of a table whose carcasses the entry does not count (no line or no family). Either
+// would otherwise lift a day's yield with boxes whose carcasses it does not hold.
+constexpr double LightBox = 0.05;
 
 constexpr int Companies = 3;
 constexpr int LinesPerCompany = 4; // the last one slaughters, the others debone
@@ -189,23 +200,47 @@ double momentAfter(Plant &plant, const QDate &day, bool later)
     return PlantWriter::moment(when, plant.random.integer(6 * 3600, 22 * 3600));
 }
 
-void writeLots(Plant &plant, const PlantWriter::TableItem &item, int itemId, int itemIndex,
+int lotsOfItem(int itemIndex)
+{
+    return itemIndex % 4 ? LotsPerFourItems / 4 + 1 : LotsPerFourItems / 4;
+}
+
+// The last fifth of an item is produced the next day.
+bool nextDay(const Plant &plant, const QDate &day, int lot, int count)
+{
+    return lot * 5 >= count * 4 && day < plant.lastDay;
+}
+
+// What a table's boxes made on its day weigh on average, so that with the light ones of the
+// next day they yield `BoxYield` of its carcasses.
+double boxWeight(const Plant &plant, const QDate &day, int table)
+{
+    double boxes = 0;
+    for (int j = 0; j < ItemsPerTable; ++j) {
+        const int count = lotsOfItem(table * ItemsPerTable + j);
+        for (int k = 0; k < count; ++k)
+            boxes += nextDay(plant, day, k, count) ? LightBox : 1;
+    }
+    return BoxYield * CarcassWeighingsPerOrder * MeanCarcass / (boxes * CountedLots);
+}
+
+void writeLots(Plant &plant, int itemId, int itemIndex, double weight, bool counted,
                const Lot &base, int &lastLot)
 {
     PlantWriter &w = plant.writer;
-    const int count = itemIndex % 4 ? LotsPerFourItems / 4 + 1 : LotsPerFourItems / 4;
+    const int count = lotsOfItem(itemIndex);
     for (int k = 0; k < count; ++k) {
         Lot lot = base;
         lot.item = itemId;
-        // The last fifth of an item is produced the next day.
-        if (k * 5 >= count * 4 && lot.produced < plant.lastDay)
+        const bool light = !counted || nextDay(plant, lot.produced, k, count);
+        if (nextDay(plant, lot.produced, k, count))
             lot.produced = lot.produced.addDays(1);
         lot.warehouse += k % 2;
         // A few of the per-site company's lots carry no site.
         if (lot.site && companyOfLine(*lot.line) == 1 && plant.random.chance(50))
             lot.site.reset();
-        lot.weight = item.unit == QLatin1String("U") ? plant.random.measure(12.0, 30.0)
-                                                     : plant.random.measure(10.0, 35.0);
+        const double mean = light ? weight * LightBox : weight;
+        lot.weight = plant.random.measure(mean * 0.8, mean * 1.2);
         lot.tare = plant.random.measure(0.8, 1.6);
         lot.pieces = plant.random.integer(1, 20);
         setKind(plant, lot, lastLot);
@@ -284,6 +319,8 @@ void writeOrders(Plant &plant)
         base.site = siteOfLine(line);
         base.warehouse = 2 * table.company - 1;
         base.produced = day;
+        const bool counted = table.line && table.family;
+        const double weight = boxWeight(plant, day, t);
         for (int j = 0; j < ItemsPerTable; ++j) {
             PlantWriter::TableItem item;
             item.table = tableId;
@@ -301,7 +338,7 @@ void writeOrders(Plant &plant)
                                  : QStringLiteral("C");
             const int itemId = w.tableItem(item);
             base.product = item.product;
-            writeLots(plant, item, itemId, t * ItemsPerTable + j, base, lastLot);
+            writeLots(plant, itemId, t * ItemsPerTable + j, weight, counted, base, lastLot);
         }
         writeCarcassWeighings(plant, order, table.family, siteOfLine(line), day);
     }
@@ -331,7 +368,7 @@ void writeDailyRows(Plant &plant)
             weighing.parameter = random.chance(50) ? PlantWriter::ProducaoSobra
                                                    : PlantWriter::Producao;
             weighing.at = PlantWriter::moment(day, random.integer(6 * 3600, 22 * 3600));
-            weighing.weight = random.measure(8.0, 30.0);
+            weighing.weight = random.measure(0.3, 1.0);
             weighing.tare = random.measure(0.5, 1.2);
             weighing.pieces = random.integer(1, 30);
             weighing.user = anyWeigher(plant);
@@ -346,7 +383,7 @@ void writeDailyRows(Plant &plant)
             movement.movementType = random.chance(850) ? StockMovementType
                                                        : TransferMovementType;
             movement.day = day;
-            movement.quantity = random.measure(50.0, 2000.0);
+            movement.quantity = random.measure(1.0, 4.0);
             movement.pieces = random.integer(0, 100);
             movement.document = QStringLiteral("MV-%1").arg(++document, 6, 10, QLatin1Char('0'));
             w.stockMovement(movement);

@@ -81,6 +81,8 @@ private Q_SLOTS:
     void averagesFromTheBandsOwnTotals();
     void pageCount_data();
     void pageCount();
+    void chainedReportsNumberTheirPagesOn_data();
+    void chainedReportsNumberTheirPagesOn();
     void hiddenBandTakesNoSpace_data();
     void hiddenBandTakesNoSpace();
     void memoWrapsAtWords();
@@ -282,6 +284,42 @@ void tst_ReportEngine::pageCount()
     for (int page = 0; page < model.pageCount(); ++page)
         footers.append(model.page(page).last().text);
     QCOMPARE(footers, expected);
+}
+
+void tst_ReportEngine::chainedReportsNumberTheirPagesOn_data()
+{
+    QTest::addColumn<int>("passes");
+    QTest::addColumn<QStringList>("expected");
+    // Ten rows take two pages, eight the next two.
+    QTest::newRow("two passes know the count")
+        << 2 << QStringList{"Pag.: 1 de 4", "Pag.: 2 de 4", "Pag.: 3 de 4", "Pag.: 4 de 4"};
+    QTest::newRow("one pass counts the pages so far")
+        << 1 << QStringList{"Pag.: 1 de 1", "Pag.: 2 de 2", "Pag.: 3 de 3", "Pag.: 4 de 4"};
+}
+
+void tst_ReportEngine::chainedReportsNumberTheirPagesOn()
+{
+    QFETCH(int, passes);
+    QFETCH(QStringList, expected);
+    SmallReport first(rowsOf(QStringLiteral("A"), 10));
+    SmallReport second(rowsOf(QStringLiteral("B"), 8));
+    first.report.setPasses(passes);
+    second.report.setPasses(passes);
+    int secondPrepared = 0;
+    second.report.setBeforePrint([&secondPrepared](Report &) { ++secondPrepared; });
+    first.report.setNext(&second.report);
+    const PageModel model = first.report.layout();
+
+    QCOMPARE(secondPrepared, 1);
+    QCOMPARE(model.pageCount(), 4);
+    QStringList footers;
+    for (int page = 0; page < model.pageCount(); ++page)
+        footers.append(model.page(page).last().text);
+    QCOMPARE(footers, expected);
+    // Each report's own rows on its own pages, asked for in any order.
+    QVERIFY(model.toText().indexOf(QStringLiteral("A10")) < model.toText().indexOf(QStringLiteral("B1")));
+    QCOMPARE(model.page(2).at(1).text, QStringLiteral("B1"));
+    QCOMPARE(model.page(1).at(1).text, QStringLiteral("A8"));
 }
 
 void tst_ReportEngine::hiddenBandTakesNoSpace_data()

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -20,6 +21,8 @@ private Q_SLOTS:
     void textTakesItsMeasuredWidthOnAnyDevice();
     void pdfHoldsEveryPageAtPaperSize();
     void printerGetsTheChosenRange();
+    void pdfSaysWhatItIs_data();
+    void pdfSaysWhatItIs();
 
 private:
     QTemporaryDir m_dir;
@@ -186,6 +189,46 @@ void tst_ReportPainter::printerGetsTheChosenRange()
     QVERIFY(ReportPainter::print(pages(4), &printer));
 
     QVERIFY(contents(path).contains("/Count 2"));
+}
+
+void tst_ReportPainter::pdfSaysWhatItIs_data()
+{
+    QTest::addColumn<bool>("throughPrinter");
+    QTest::newRow("written as a file") << false;
+    QTest::newRow("a printer writing a file") << true;
+}
+
+// Title, subject and creator as a reader shows them, accents and all, on either way out.
+void tst_ReportPainter::pdfSaysWhatItIs()
+{
+    QFETCH(bool, throughPrinter);
+    PageModel model = pages(2);
+    model.setDescription(QStringLiteral("Produção da Desossa"),
+                         QStringLiteral("Empresa: 01 - Frigorífico; Período: 01/06/2025 à 30/06/2025"));
+    const QString path = m_dir.filePath(QStringLiteral("described.pdf"));
+    if (throughPrinter) {
+        QPrinter printer;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        QVERIFY(ReportPainter::print(model, &printer));
+    } else {
+        QVERIFY(ReportPainter::writePdf(model, path));
+    }
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    QVERIFY(info.waitForFinished(60000));
+    QCOMPARE(info.exitCode(), 0);
+    const QString fields = QString::fromUtf8(info.readAllStandardOutput());
+    QVERIFY2(fields.contains(QRegularExpression(QStringLiteral("Title: +Produção da Desossa\n"))),
+             qPrintable(fields));
+    QVERIFY2(fields.contains(QRegularExpression(QStringLiteral(
+                 "Subject: +Empresa: 01 - Frigorífico; Período: 01/06/2025 à 30/06/2025\n"))),
+             qPrintable(fields));
+    QVERIFY2(fields.contains(QRegularExpression(
+                 QStringLiteral("Creator: +Consulta de Produção da Desossa\n"))),
+             qPrintable(fields));
+    QVERIFY2(fields.contains(QRegularExpression(QStringLiteral("Producer: +Qt"))), qPrintable(fields));
+    QVERIFY2(fields.contains(QRegularExpression(QStringLiteral("Pages: +2\n"))), qPrintable(fields));
 }
 
 QTEST_MAIN(tst_ReportPainter)

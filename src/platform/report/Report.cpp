@@ -206,8 +206,9 @@ PageModel Report::layout()
                              : m_pipeline && m_pipeline->rowCount() > 0
                                  ? m_pipeline->value(0, field).toString()
                                  : QString();
-        if (!text.isEmpty())
-            subject << text;
+        // As a line of text: a field's number formats may leave doubled blanks.
+        if (!text.trimmed().isEmpty())
+            subject << text.simplified();
     }
     model.setDescription(m_title, subject.join(QStringLiteral("; ")));
     return model;

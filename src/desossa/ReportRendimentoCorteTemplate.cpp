@@ -32,7 +32,8 @@ void ReportRendimentoCorteTemplate::build(Report &report)
     T::addPageHeader(report, QStringLiteral("Rendimento por Corte"),
                      QStringLiteral("ppLinhaProducao"), QStringLiteral("ppPeriodoAnterior"));
     T::addFamilyGroup(report, QStringLiteral("ppGroupFamilia"),
-                      QStringLiteral("ppGroupHeaderFamilia"), QStringLiteral("ppGroupFooterFamilia"),
+                      QStringLiteral("ppGroupHeaderFamilia"),
+                      QStringLiteral("ppGroupFooterFamilia"),
                       columns, points, 5);
     T::addDetail(report, columns, points);
     // Shares add up: a family's yield is the sum of its products'.

@@ -119,7 +119,8 @@ TF_RendimentoDesossa::TF_RendimentoDesossa(const Subject &subject, QWidget *pare
                             QStringLiteral("Uma linha por dia na grade, em vez de uma por "
                                            "semana ou por mês"),
                             QIcon::fromTheme(QStringLiteral("view-list-details"),
-                                             style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
+                                             style()->standardIcon(
+                                                 QStyle::SP_FileDialogDetailedView)));
     b_dias->setCheckable(true);
     b_dias->setEnabled(false);
     connect(b_dias, &QToolButton::toggled, this,
@@ -397,7 +398,8 @@ void TF_RendimentoDesossa::ReportCortesBeforePrint(QObject *)
 {
     fillCuts();
     Report &report = *ReportCortes;
-    report.element(QStringLiteral("ppNomeUsuario"))->setText(QStringLiteral("Usuário: ") + UsuarioAtual());
+    report.element(QStringLiteral("ppNomeUsuario"))
+        ->setText(QStringLiteral("Usuário: ") + UsuarioAtual());
     report.element(QStringLiteral("ppLinhaProducao"))
         ->setText(QStringLiteral("Linha de Produção: %1    Local de Produção: %2")
                       .arg(m_subject.line, m_subject.site));

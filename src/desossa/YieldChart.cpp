@@ -315,7 +315,8 @@ QString YieldChart::spanText(const Span &span, const QLocale &locale)
     QStringList lines{
         span.first == span.last
             ? span.first.toString(format)
-            : QStringLiteral("%1 a %2").arg(span.first.toString(format), span.last.toString(format)),
+            : QStringLiteral("%1 a %2").arg(span.first.toString(format),
+                                            span.last.toString(format)),
         QStringLiteral("Entrada: %1 kg (%2)")
             .arg(weight.format(f.entryWeight, locale), count.format(f.entryCount, locale)),
         QStringLiteral("Produção: %1 kg (%2 caixas)")

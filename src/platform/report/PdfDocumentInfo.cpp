@@ -57,9 +57,10 @@ bool PdfDocumentInfo::appendTo(QByteArray &pdf) const
         + "\n/Creator " + pdfText(creator) + '\n' + entries + ">>\nendobj\n";
     const qsizetype xref = pdf.size();
     pdf += "xref\n" + number + " 1\n"
-        + QByteArray::number(objectStart).rightJustified(10, '0') + " 00000 n \ntrailer\n<<\n/Size "
-        + QByteArray::number(number.toLongLong() + 1) + "\n/Info " + number + " 0 R\n/Root "
-        + rootMatch.captured(1).toLatin1() + " R\n/Prev " + end.captured(2).toLatin1()
+        + QByteArray::number(objectStart).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<<\n/Size " + QByteArray::number(number.toLongLong() + 1) + "\n/Info "
+        + number + " 0 R\n/Root " + rootMatch.captured(1).toLatin1() + " R\n/Prev "
+        + end.captured(2).toLatin1()
         + "\n>>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
     return true;
 }

@@ -405,13 +405,16 @@ void RendimentoTest::emptyPeriodShowsASaneAxis()
 void RendimentoTest::implausibleSpansAreMarked()
 {
     const QDate day(2025, 3, 10);
+    const QDate next = day.addDays(1);
+    const QDate last = day.addDays(2);
     const QList<DeboningYield::Span> spans{{day, day, Figures{100, 1, 75, 1, 0, 0}, 0},
-                                           {day.addDays(1), day.addDays(1), Figures{100, 1, 479, 1, 0, 0}, 1},
-                                           {day.addDays(2), day.addDays(2), Figures{100, 1, 70, 1, 0, 0}, 0}};
+                                           {next, next, Figures{100, 1, 479, 1, 0, 0}, 1},
+                                           {last, last, Figures{100, 1, 70, 1, 0, 0}, 0}};
+    const DeboningYield::Grouping days = DeboningYield::Grouping::Day;
     Figures total;
     for (const DeboningYield::Span &span : spans)
         total += span.figures;
-    const std::unique_ptr<QChart> chart(YieldChart::build(spans, total, DeboningYield::Grouping::Day));
+    const std::unique_ptr<QChart> chart(YieldChart::build(spans, total, days));
     auto *marks = qobject_cast<QScatterSeries *>(chart->series().at(2));
     QVERIFY(marks);
     QCOMPARE(marks->name(), QStringLiteral("Dia fora de 40% a 100%"));
@@ -420,8 +423,7 @@ void RendimentoTest::implausibleSpansAreMarked()
 
     int red = 0;
     const QColor markColour(200, 0, 0);
-    for (const ReportElement &element : YieldChart::draw(spans, total, DeboningYield::Grouping::Day,
-                                                          QSizeF(280, 72)))
+    for (const ReportElement &element : YieldChart::draw(spans, total, days, QSizeF(280, 72)))
         red += element.kind() == ReportElement::Kind::Box && element.fill() == markColour ? 1 : 0;
     QCOMPARE(red, 2); // the day's point and the legend's
 }
@@ -443,7 +445,8 @@ void RendimentoTest::cutsTabListsTheProducts()
         if (i > 0)
             QVERIFY(!(rows.at(i).cut < rows.at(i - 1).cut));
     }
-    QCOMPARE(qRound64(production * 1000), qRound64(window->yield().total().productionWeight * 1000));
+    QCOMPARE(qRound64(production * 1000),
+             qRound64(window->yield().total().productionWeight * 1000));
     DataGrid *grid = window->cxGridCortes;
     // The products' yields add up to the period's, their shares of production to 100%.
     const NumberPattern percent(QStringLiteral("#,0.00"));
@@ -513,8 +516,9 @@ void RendimentoTest::printShowsChartAndTotalsInThePreview()
                                + count(total.entryCount)),
                  qPrintable(text));
         // The chart as the report's own lines, bars and texts.
-        QVERIFY2(text.contains(QStringLiteral("Entrada (kg) | Produção (kg) | Rendimento do dia (%)")),
-                 qPrintable(text));
+        const QString legend =
+            QStringLiteral("Entrada (kg) | Produção (kg) | Rendimento do dia (%)");
+        QVERIFY2(text.contains(legend), qPrintable(text));
         int polylines = 0;
         for (const PlacedElement &element : pages.page(0)) {
             QVERIFY(element.kind != PlacedElement::Kind::Picture);
@@ -569,8 +573,8 @@ void RendimentoTest::pdfHoldsThePeriodsTotals()
     info.start(QStringLiteral("pdfinfo"), {request.pdf});
     QVERIFY(info.waitForFinished(60000));
     const QString fields = QString::fromUtf8(info.readAllStandardOutput());
-    QVERIFY2(fields.contains(QRegularExpression(QStringLiteral("Title: +Rendimento da Desossa\n"))),
-             qPrintable(fields));
+    const QRegularExpression title(QStringLiteral("Title: +Rendimento da Desossa\n"));
+    QVERIFY2(fields.contains(title), qPrintable(fields));
     QVERIFY2(fields.contains(QRegularExpression(
                  QStringLiteral("Subject: +Empresa: .+; Período: %1 à %2\n")
                      .arg(today.addDays(-28).toString(QStringLiteral("dd/MM/yyyy")),

@@ -317,7 +317,8 @@ void tst_ReportEngine::chainedReportsNumberTheirPagesOn()
         footers.append(model.page(page).last().text);
     QCOMPARE(footers, expected);
     // Each report's own rows on its own pages, asked for in any order.
-    QVERIFY(model.toText().indexOf(QStringLiteral("A10")) < model.toText().indexOf(QStringLiteral("B1")));
+    const QString text = model.toText();
+    QVERIFY(text.indexOf(QStringLiteral("A10")) < text.indexOf(QStringLiteral("B1")));
     QCOMPARE(model.page(2).at(1).text, QStringLiteral("B1"));
     QCOMPARE(model.page(1).at(1).text, QStringLiteral("A8"));
 }

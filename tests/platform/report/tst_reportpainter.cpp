@@ -203,8 +203,9 @@ void tst_ReportPainter::pdfSaysWhatItIs()
 {
     QFETCH(bool, throughPrinter);
     PageModel model = pages(2);
-    model.setDescription(QStringLiteral("Produção da Desossa"),
-                         QStringLiteral("Empresa: 01 - Frigorífico; Período: 01/06/2025 à 30/06/2025"));
+    model.setDescription(
+        QStringLiteral("Produção da Desossa"),
+        QStringLiteral("Empresa: 01 - Frigorífico; Período: 01/06/2025 à 30/06/2025"));
     const QString path = m_dir.filePath(QStringLiteral("described.pdf"));
     if (throughPrinter) {
         QPrinter printer;
@@ -219,16 +220,18 @@ void tst_ReportPainter::pdfSaysWhatItIs()
     QVERIFY(info.waitForFinished(60000));
     QCOMPARE(info.exitCode(), 0);
     const QString fields = QString::fromUtf8(info.readAllStandardOutput());
-    QVERIFY2(fields.contains(QRegularExpression(QStringLiteral("Title: +Produção da Desossa\n"))),
-             qPrintable(fields));
+    const QRegularExpression title(QStringLiteral("Title: +Produção da Desossa\n"));
+    QVERIFY2(fields.contains(title), qPrintable(fields));
     QVERIFY2(fields.contains(QRegularExpression(QStringLiteral(
                  "Subject: +Empresa: 01 - Frigorífico; Período: 01/06/2025 à 30/06/2025\n"))),
              qPrintable(fields));
     QVERIFY2(fields.contains(QRegularExpression(
                  QStringLiteral("Creator: +Consulta de Produção da Desossa\n"))),
              qPrintable(fields));
-    QVERIFY2(fields.contains(QRegularExpression(QStringLiteral("Producer: +Qt"))), qPrintable(fields));
-    QVERIFY2(fields.contains(QRegularExpression(QStringLiteral("Pages: +2\n"))), qPrintable(fields));
+    const QRegularExpression producer(QStringLiteral("Producer: +Qt"));
+    QVERIFY2(fields.contains(producer), qPrintable(fields));
+    const QRegularExpression pageCount(QStringLiteral("Pages: +2\n"));
+    QVERIFY2(fields.contains(pageCount), qPrintable(fields));
 }
 
 QTEST_MAIN(tst_ReportPainter)

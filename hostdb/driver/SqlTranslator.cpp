@@ -1,5 +1,7 @@
 #include "SqlTranslator.h"
 
+#include "GroupingCheck.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -642,6 +644,9 @@ QString unquoteName(const SqlToken &t)
 
 bool SqlTranslator::translateTokens(SqlTokens &t, QString *error)
 {
+    *error = GroupingCheck::check(t);
+    if (!error->isEmpty())
+        return false;
     if (!rejectOuterJoinMarker(t, error))
         return false;
     if (!stripQualifiers(t, error))

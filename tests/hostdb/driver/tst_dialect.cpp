@@ -187,6 +187,29 @@ void DialectTest::constructs_data()
         << "SELECT NVL(SUBSTR('abc', 1e300), 'null') FROM dual" << QVariant("null");
     QTest::newRow("SUBSTR longer than any text")
         << "SELECT SUBSTR('abc', 2, 1e300) FROM dual" << QVariant("bc");
+    QTest::newRow("grouped expression under its alias in ORDER BY")
+        << "SELECT TRUNC(DATA) DIA, SUM(PESO) FROM lote GROUP BY TRUNC(DATA) ORDER BY DIA"
+        << QVariant(QDateTime(QDate(2026, 12, 15), QTime(0, 0)));
+    QTest::newRow("grouped column, qualified on one side only")
+        << "SELECT l.ID, SUM(PESO) FROM lote l WHERE ID = 3 GROUP BY ID ORDER BY 1"
+        << QVariant(3.0);
+    QTest::newRow("grouped expression, constants, parameters and aggregates")
+        << "SELECT ID + 1, 'x', NVL(SUM(PESO), 0) / COUNT(*) FROM lote "
+           "GROUP BY ID + 1 ORDER BY ID + 1 DESC"
+        << QVariant(4.0);
+    QTest::newRow("subquery beside the groups")
+        << "SELECT (SELECT COUNT(*) FROM dual) + ID FROM lote GROUP BY ID ORDER BY ID"
+        << QVariant(2.0);
+    QTest::newRow("HAVING and ORDER BY on aggregates")
+        << "SELECT TRUNC(DATA) FROM lote GROUP BY TRUNC(DATA) HAVING COUNT(*) > 1 "
+           "ORDER BY SUM(PESO) DESC"
+        << QVariant(QDateTime(QDate(2026, 12, 15), QTime(0, 0)));
+    QTest::newRow("grouped CASE under its alias")
+        << "SELECT CASE WHEN ID > 1 THEN 'b' ELSE 'a' END K, COUNT(*) FROM lote "
+           "GROUP BY CASE WHEN ID > 1 THEN 'b' ELSE 'a' END ORDER BY K DESC"
+        << QVariant("b");
+    QTest::newRow("aggregates alone without GROUP BY")
+        << "SELECT COUNT(*) + MAX(ID) FROM lote" << QVariant(6.0);
     QTest::newRow("date text compared with a date")
         << "SELECT COUNT(*) FROM lote WHERE TRUNC(DATA) BETWEEN '15/12/2026' AND '15/12/2026'"
         << QVariant(2.0);
@@ -414,6 +437,23 @@ void DialectTest::errors_data()
         << "SELECT DECODE('A', 1, 'num', 'text') FROM dual" << "ORA-01722";
     QTest::newRow("DECODE's chosen text that is no number for a numeric first result")
         << "SELECT DECODE(2, 1, 10, 'x') FROM dual" << "ORA-01722";
+    QTest::newRow("column neither grouped nor aggregated")
+        << "SELECT ID, SUM(PESO) FROM lote GROUP BY DATA" << "ORA-00979";
+    QTest::newRow("expression over a column that is not grouped")
+        << "SELECT ID + 1, COUNT(*) FROM lote GROUP BY ID + 2" << "ORA-00979";
+    QTest::newRow("HAVING on a column that is not grouped")
+        << "SELECT DATA, SUM(PESO) FROM lote GROUP BY DATA HAVING ID > 1" << "ORA-00979";
+    QTest::newRow("ORDER BY a column that is not grouped")
+        << "SELECT TRUNC(DATA), SUM(PESO) FROM lote GROUP BY TRUNC(DATA) ORDER BY ID"
+        << "ORA-00979";
+    QTest::newRow("grouped by the column's position, which Oracle takes as a constant")
+        << "SELECT ID, COUNT(*) FROM lote GROUP BY 1" << "ORA-00979";
+    QTest::newRow("key dropped from an inner GROUP BY")
+        << "SELECT * FROM (SELECT ID, DATA, SUM(PESO) S FROM lote GROUP BY ID) x" << "ORA-00979";
+    QTest::newRow("inside a CASE")
+        << "SELECT CASE WHEN SUM(PESO) > 1 THEN ID END FROM lote GROUP BY DATA" << "ORA-00979";
+    QTest::newRow("aggregate beside a column without GROUP BY")
+        << "SELECT ID, SUM(PESO) FROM lote" << "ORA-00937";
     QTest::newRow("TO_NUMBER of inf") << "SELECT TO_NUMBER('-inf') FROM dual" << "ORA-01722";
     QTest::newRow("quoted name that is no column") << "SELECT * FROM lote ORDER BY \"NADA\"" << "ORA-00904";
 }

@@ -9,7 +9,7 @@ packages=(
     libgl-dev
     fonts-liberation poppler-utils
     dpkg-dev file
-    libxlsxwriter-dev python3-openpyxl
+    libxlsxwriter-dev python3-openpyxl libreoffice-calc-nogui
     xvfb xauth
 )
 (($#)) && packages=("$@")

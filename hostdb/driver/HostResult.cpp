@@ -154,6 +154,8 @@ bool HostResult::prepare(const QString &query)
     m_translation = SqlTranslator::translate(query);
     if (!m_translation.error.isEmpty()) {
         const QString error = m_translation.error;
+        if (error.startsWith(QLatin1String("ORA-")))
+            return fail(error);
         return fail(error.startsWith(QLatin1String("PLS-"))
                         ? QStringLiteral("ORA-06550: %1").arg(error)
                         : QStringLiteral("ORA-00900: invalid SQL statement (%1)").arg(error));

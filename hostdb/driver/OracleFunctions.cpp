@@ -77,67 +77,116 @@ bool toNumber(const QString &text, QChar decimal, double *out)
     return ok && std::isfinite(*out); // "nan" and "inf" are no numbers to Oracle
 }
 
-// DECODE's equality: NULL matches NULL; a number compares numerically, text as text.
-bool decodeMatches(sqlite3_value *expr, sqlite3_value *search, const SessionState &s)
+bool numericArgument(sqlite3_context *ctx, sqlite3_value *v, const SessionState &s, double *out)
 {
+    if (isNumeric(v)) {
+        *out = sqlite3_value_double(v);
+        return true;
+    }
+    if (toNumber(textOf(v), s.decimalSeparator, out) || toNumber(textOf(v), QLatin1Char('.'), out))
+        return true;
+    resultError(ctx, QStringLiteral("ORA-01722: invalid number"));
+    return false;
+}
+
+enum class Match { No, Yes, Failed };
+
+// DECODE's equality. Oracle converts the expression and the search to the type of the first
+// search: a number compares as a number (a text that is none fails with ORA-01722), anything
+// else as text, a NULL search being text. NULL matches NULL.
+Match decodeMatches(sqlite3_context *ctx, sqlite3_value *expr, sqlite3_value *search,
+                    sqlite3_value *firstSearch)
+{
+    const SessionState &s = *sessionOf(ctx);
     const int et = sqlite3_value_type(expr);
     const int st = sqlite3_value_type(search);
     if (et == SQLITE_NULL || st == SQLITE_NULL)
-        return et == st;
-    if (isNumeric(expr)) {
+        return et == st ? Match::Yes : Match::No;
+    if (isNumeric(firstSearch)) {
+        double left = 0;
         double right = 0;
-        if (isNumeric(search))
-            right = sqlite3_value_double(search);
-        else if (!toNumber(textOf(search), QLatin1Char('.'), &right))
-            return false;
-        return sqlite3_value_double(expr) == right;
+        if (!numericArgument(ctx, expr, s, &left) || !numericArgument(ctx, search, s, &right))
+            return Match::Failed;
+        return left == right ? Match::Yes : Match::No;
     }
-    if (isNumeric(search))
-        return oracleText(expr, s) == oracleText(search, s);
-    const int n = sqlite3_value_bytes(expr);
-    return n == sqlite3_value_bytes(search)
-        && std::memcmp(sqlite3_value_text(expr), sqlite3_value_text(search), size_t(n)) == 0;
+    if (et == SQLITE_TEXT && st == SQLITE_TEXT) {
+        const int n = sqlite3_value_bytes(expr);
+        return n == sqlite3_value_bytes(search)
+                && std::memcmp(sqlite3_value_text(expr), sqlite3_value_text(search), size_t(n)) == 0
+            ? Match::Yes
+            : Match::No;
+    }
+    return oracleText(expr, s) == oracleText(search, s) ? Match::Yes : Match::No;
 }
 
-sqlite3_value *decodeResult(int argc, sqlite3_value **argv, const SessionState &s)
+// Sets the result to `value` in the type of DECODE's first result, as Oracle does: text for a
+// text or a NULL first result (`textWhenNull`, when that NULL is written in the statement), a
+// number for a number; a date or an unknown type leaves it as it is.
+void decodeResultAs(sqlite3_context *ctx, sqlite3_value *value, sqlite3_value *firstResult,
+                    bool textWhenNull)
 {
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (decodeMatches(argv[0], argv[i], s))
-            return argv[i + 1];
+    const SessionState &s = *sessionOf(ctx);
+    const int type = sqlite3_value_type(firstResult);
+    if (sqlite3_value_type(value) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+    } else if (type == SQLITE_TEXT || (type == SQLITE_NULL && textWhenNull)) {
+        resultText(ctx, oracleText(value, s));
+    } else if (isNumeric(firstResult) && !isNumeric(value)
+               && !DateValue::isDate(sqlite3_value_double(firstResult))) {
+        double number = 0;
+        if (numericArgument(ctx, value, s, &number))
+            sqlite3_result_double(ctx, number);
+    } else {
+        sqlite3_result_value(ctx, value);
     }
-    return argc % 2 == 0 ? argv[argc - 1] : nullptr;
+}
+
+void decode(sqlite3_context *ctx, int argc, sqlite3_value **argv, bool textWhenNull)
+{
+    if (argc < 3) {
+        resultError(ctx, QStringLiteral("ORA-00938: not enough arguments for function"));
+        return;
+    }
+    for (int i = 1; i + 1 < argc; i += 2) {
+        switch (decodeMatches(ctx, argv[0], argv[i], argv[1])) {
+        case Match::Failed:
+            return;
+        case Match::Yes:
+            decodeResultAs(ctx, argv[i + 1], argv[2], textWhenNull);
+            return;
+        case Match::No:
+            break;
+        }
+    }
+    if (argc % 2 == 0)
+        decodeResultAs(ctx, argv[argc - 1], argv[2], textWhenNull);
+    else
+        sqlite3_result_null(ctx);
 }
 
 void decodeFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
-    if (argc < 3) {
-        resultError(ctx, QStringLiteral("ORA-00938: not enough arguments for function"));
-        return;
-    }
-    sqlite3_value *r = decodeResult(argc, argv, *sessionOf(ctx));
-    if (r)
-        sqlite3_result_value(ctx, r);
-    else
-        sqlite3_result_null(ctx);
+    decode(ctx, argc, argv, false);
 }
 
 void decodeTextFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
-    if (argc < 3) {
-        resultError(ctx, QStringLiteral("ORA-00938: not enough arguments for function"));
-        return;
-    }
-    sqlite3_value *r = decodeResult(argc, argv, *sessionOf(ctx));
-    if (r)
-        resultText(ctx, oracleText(r, *sessionOf(ctx)));
-    else
-        sqlite3_result_null(ctx);
+    decode(ctx, argc, argv, true);
 }
 
-// One test of a DECODE turned into a CASE: whether the expression matches the search.
+// One test of a DECODE turned into a CASE: whether the expression (first argument) matches the
+// search (second), compared in the type of the first search (third).
 void decodeMatchFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
-    sqlite3_result_int(ctx, decodeMatches(argv[0], argv[1], *sessionOf(ctx)) ? 1 : 0);
+    const Match match = decodeMatches(ctx, argv[0], argv[1], argv[2]);
+    if (match != Match::Failed)
+        sqlite3_result_int(ctx, match == Match::Yes ? 1 : 0);
+}
+
+// A result of a DECODE turned into a CASE, in the type of the first result (second argument).
+void decodeResultFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    decodeResultAs(ctx, argv[0], argv[1], false);
 }
 
 // A result of a DECODE turned into a CASE whose results are text.
@@ -166,18 +215,6 @@ void concatFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
         sqlite3_result_null(ctx);
     else
         sqlite3_result_text(ctx, out.constData(), int(out.size()), SQLITE_TRANSIENT);
-}
-
-bool numericArgument(sqlite3_context *ctx, sqlite3_value *v, const SessionState &s, double *out)
-{
-    if (isNumeric(v)) {
-        *out = sqlite3_value_double(v);
-        return true;
-    }
-    if (toNumber(textOf(v), s.decimalSeparator, out) || toNumber(textOf(v), QLatin1Char('.'), out))
-        return true;
-    resultError(ctx, QStringLiteral("ORA-01722: invalid number"));
-    return false;
 }
 
 void truncFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
@@ -641,7 +678,8 @@ bool OracleFunctions::install(sqlite3 *db, SessionState *session, QString *error
     static const FunctionEntry functions[] = {
         {"DECODE", -1, decodeFunction, true},
         {"ORA_DECODE_TEXT", -1, decodeTextFunction, true},
-        {"ORA_DECODE_MATCH", 2, decodeMatchFunction, true},
+        {"ORA_DECODE_MATCH", 3, decodeMatchFunction, true},
+        {"ORA_DECODE_RESULT", 2, decodeResultFunction, true},
         {"ORA_TEXT", 1, textFunction, true},
         {"NVL", 2, nvlFunction, true},
         {"ORA_CONCAT", -1, concatFunction, true},

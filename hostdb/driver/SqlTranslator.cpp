@@ -1,5 +1,7 @@
 #include "SqlTranslator.h"
 
+#include "GroupingCheck.h"
+
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
@@ -497,8 +499,9 @@ bool rewriteConcatenation(SqlTokens &t, QString *error)
 // A DECODE on a parameter or a literal, as the screen's filters are, becomes a CASE: the engine
 // works its tests out once a run rather than once a row, and a result only when it is chosen,
 // as Oracle does. DECODE(:P, s1, r1, s2, r2, d) reads
-// (CASE WHEN ORA_DECODE_MATCH(:P, s1) THEN r1 WHEN ORA_DECODE_MATCH(:P, s2) THEN r2 ELSE d END),
-// each result of ORA_DECODE_TEXT wrapped in ORA_TEXT.
+// (CASE WHEN ORA_DECODE_MATCH(:P, s1, s1) THEN r1 WHEN ORA_DECODE_MATCH(:P, s2, s1) THEN r2
+// ELSE d END), each test comparing in the type of s1; the results after the first are wrapped in
+// ORA_TEXT when r1 is text (a NULL written as r1 included), else in ORA_DECODE_RESULT(r, r1).
 void decodesOnConstants(SqlTokens &t)
 {
     auto constantAt = [&t](qsizetype i) {
@@ -544,22 +547,60 @@ void decodesOnConstants(SqlTokens &t)
         const qsizetype argc = separators.size() + 1;
         if (!closing.contains(o) || argc < 3)
             continue; // DECODE itself reports the missing arguments
+        const auto argument = [&](qsizetype a) {
+            const qsizetype begin = a == 0 ? o + 1 : separators.at(a - 1) + 1;
+            const qsizetype end = a == argc - 1 ? closing.value(o) : separators.at(a);
+            return t.mid(begin, end - begin);
+        };
+        const SqlTokens firstSearch = argument(1);
+        const SqlTokens firstResult = argument(2);
+        // Every other result takes the type of the first: text, or what ORA_DECODE_RESULT
+        // makes of it after the first result's value.
+        const bool text = t.at(call).isWord("ORA_DECODE_TEXT")
+            || (firstResult.size() == 1 && firstResult.first().kind == SqlToken::String);
+        const bool untyped = std::any_of(firstResult.cbegin(), firstResult.cend(),
+                                         [](const SqlToken &tok) {
+                                             return tok.isWord("DECODE") || tok.isWord("CASE")
+                                                 || tok.isWord("SELECT")
+                                                 || tok.isWord("ORA_DECODE_TEXT");
+                                         });
+        const auto sameKind = [&](qsizetype a) {
+            const SqlTokens result = argument(a);
+            return firstResult.size() == 1 && result.size() == 1
+                && firstResult.first().kind == result.first().kind
+                && (result.first().kind == SqlToken::String
+                    || result.first().kind == SqlToken::Number);
+        };
+        const auto typed = [&](qsizetype a) {
+            return (a > 2 || t.at(call).isWord("ORA_DECODE_TEXT")) && !untyped && !sameKind(a);
+        };
+        const auto open = [&](qsizetype a) {
+            if (!typed(a))
+                return SqlTokens{};
+            return SqlTokens{word(text ? "ORA_TEXT" : "ORA_DECODE_RESULT"), symbol("(")};
+        };
+        const auto close = [&](qsizetype a) {
+            if (!typed(a))
+                return SqlTokens{};
+            return text ? SqlTokens{symbol(")")}
+                        : SqlTokens{symbol(",")} + firstResult + SqlTokens{symbol(")")};
+        };
         const SqlToken key = t.at(o + 1);
-        const bool text = t.at(call).isWord("ORA_DECODE_TEXT");
         const SqlTokens test{word("WHEN"), word("ORA_DECODE_MATCH"), symbol("("), key, symbol(",")};
-        const SqlTokens toText = text ? SqlTokens{word("ORA_TEXT"), symbol("(")} : SqlTokens{};
-        const SqlTokens endText = text ? SqlTokens{symbol(")")} : SqlTokens{};
+        const SqlTokens endTest = SqlTokens{symbol(",")} + firstSearch
+            + SqlTokens{symbol(")"), word("THEN")};
         glue.insert(call, SqlTokens{symbol("("), word("CASE")} + test);
         dropped.unite({o, o + 1, o + 2});
         for (qsizetype j = 1; j < separators.size(); ++j) {
-            if (j % 2 == 1)
-                glue.insert(separators.at(j), SqlTokens{symbol(")"), word("THEN")} + toText);
-            else if (j + 1 == argc - 1)
-                glue.insert(separators.at(j), endText + SqlTokens{word("ELSE")} + toText);
+            const qsizetype next = j + 1; // the argument after this comma
+            if (next % 2 == 0)
+                glue.insert(separators.at(j), endTest + open(next));
+            else if (next == argc - 1)
+                glue.insert(separators.at(j), close(j) + SqlTokens{word("ELSE")} + open(next));
             else
-                glue.insert(separators.at(j), endText + test);
+                glue.insert(separators.at(j), close(j) + test);
         }
-        glue.insert(closing.value(o), endText + SqlTokens{word("END"), symbol(")")});
+        glue.insert(closing.value(o), close(argc - 1) + SqlTokens{word("END"), symbol(")")});
     }
 
     SqlTokens out;
@@ -603,6 +644,9 @@ QString unquoteName(const SqlToken &t)
 
 bool SqlTranslator::translateTokens(SqlTokens &t, QString *error)
 {
+    *error = GroupingCheck::check(t);
+    if (!error->isEmpty())
+        return false;
     if (!rejectOuterJoinMarker(t, error))
         return false;
     if (!stripQualifiers(t, error))

@@ -185,6 +185,9 @@ void DeboningReportTemplate::addTotals(Report &report, const QString &group, Col
     for (const Column &column : columns) {
         if (column.sum == Sum::Total)
             report.addTotal(totalName(group, column.field), QLatin1String(column.field), group);
+        else if (column.sum == Sum::WeightedMean)
+            report.addTotal(totalName(group, column.field), QLatin1String(column.field), group,
+                            QStringLiteral("PESO"));
     }
     for (const Column &column : columns) {
         ReportElement element = ReportElement::text({});
@@ -198,6 +201,10 @@ void DeboningReportTemplate::addTotals(Report &report, const QString &group, Col
             element = ReportElement::ratio(totalName(group, "PESO"),
                                            totalName(group, "QUANTIDADE"),
                                            row.averageZeroTest);
+            break;
+        case Sum::WeightedMean:
+            element = ReportElement::ratio(totalName(group, column.field),
+                                           totalName(group, "PESO"), row.averageZeroTest);
             break;
         }
         band.add(element.setGeometry(column.left, textTop, column.width, 0)

@@ -22,8 +22,10 @@ public:
     static const char *const percentPattern;
     static const QColor silver;
 
-    // What a column prints in a footer or summary.
-    enum class Sum { None, Total, Average };
+    // What a column prints in a footer or summary: nothing, its sum, the mean weight of a box
+    // (weight over boxes), or its mean weighted by weight (Σ weight × value ÷ Σ weight), as a
+    // price per kilogram is.
+    enum class Sum { None, Total, Average, WeightedMean };
 
     struct Column
     {

@@ -1,84 +1,19 @@
 #include "NumEditText.h"
 
+#include "DecimalNumber.h"
+
 #include <QRegularExpression>
 
 #include <charconv>
-#include <cmath>
 #include <string>
 
 namespace {
 
 constexpr int significantDigits = 20;
 
-// A number as decimal digits: 0.digits x 10^point, negated when `negative`.
-struct Decimal {
-    std::string digits;
-    int point = 0;
-    bool negative = false;
-};
-
-// The first `kept` digits (zeros added where there are fewer), the rest rounded half away from
-// zero; a carry out of the first digit makes the result one digit longer.
-std::string roundedDigits(const std::string &digits, int kept)
+QString formatted(const DecimalNumber &number, int decimals, QChar decimal, QChar group)
 {
-    std::string scaled;
-    if (kept > 0) {
-        scaled = digits.substr(0, std::size_t(std::min<long>(kept, long(digits.size()))));
-        scaled.resize(std::size_t(kept), '0');
-    }
-    if (kept >= 0 && std::size_t(kept) < digits.size() && digits[std::size_t(kept)] >= '5') {
-        int i = int(scaled.size()) - 1;
-        while (i >= 0 && scaled[std::size_t(i)] == '9')
-            scaled[std::size_t(i--)] = '0';
-        if (i >= 0)
-            ++scaled[std::size_t(i)];
-        else
-            scaled.insert(scaled.begin(), '1');
-    }
-    return scaled;
-}
-
-// The shortest decimal that reads back as `value`, so 0.005 rounds as the 0.005 it was typed as
-// and not as the binary fraction just below it; at most 20 significant digits.
-Decimal decimalOf(long double value)
-{
-    Decimal decimal;
-    decimal.negative = value < 0;
-    if (value == 0 || !std::isfinite(value))
-        return decimal;
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
-                                      std::chars_format::scientific);
-    const std::string text(buffer, result.ptr);
-    const std::size_t e = text.find('e');
-    for (std::size_t i = 0; i < e; ++i) {
-        if (text[i] != '.')
-            decimal.digits += text[i];
-    }
-    decimal.point = std::stoi(text.substr(e + 1)) + 1;
-    if (decimal.digits.size() > std::size_t(significantDigits)) {
-        decimal.digits = roundedDigits(decimal.digits, significantDigits);
-        if (decimal.digits.size() > std::size_t(significantDigits)) {
-            decimal.digits.pop_back();
-            ++decimal.point;
-        }
-    }
-    return decimal;
-}
-
-// |number| rounded to `decimals` places as a digit string, the last `decimals` digits being the
-// fraction; at least decimals + 1 digits.
-std::string scaledDigits(const Decimal &number, int decimals)
-{
-    std::string scaled = roundedDigits(number.digits, number.point + decimals);
-    if (scaled.size() < std::size_t(decimals) + 1)
-        scaled.insert(0, std::size_t(decimals) + 1 - scaled.size(), '0');
-    return scaled;
-}
-
-QString formatted(const Decimal &number, int decimals, QChar decimal, QChar group)
-{
-    const std::string digits = scaledDigits(number, decimals);
+    const std::string digits = number.scaledDigits(decimals);
     const std::size_t integerDigits = digits.size() - std::size_t(decimals);
     const QString integer = QString::fromLatin1(digits.substr(0, integerDigits));
     QString out;
@@ -89,33 +24,9 @@ QString formatted(const Decimal &number, int decimals, QChar decimal, QChar grou
     }
     if (decimals > 0)
         out += decimal + QString::fromLatin1(digits.substr(integerDigits));
-    if (number.negative && digits.find_first_not_of('0') != std::string::npos)
+    if (number.isNegative() && digits.find_first_not_of('0') != std::string::npos)
         out.prepend(QLatin1Char('-'));
     return out;
-}
-
-// The number a text of digits, separators and a leading minus sign writes.
-Decimal decimalOf(const QString &text, QChar decimal)
-{
-    Decimal number;
-    bool separator = false;
-    for (const QChar c : text) {
-        if (c >= u'0' && c <= u'9') {
-            if (c == u'0' && number.digits.empty()) {
-                if (separator)
-                    --number.point;
-                continue;
-            }
-            number.digits += char(c.unicode());
-            if (!separator)
-                ++number.point;
-        } else if (c == decimal) {
-            separator = true;
-        } else if (c == u'-') {
-            number.negative = true;
-        }
-    }
-    return number;
 }
 
 bool isAllowed(QChar key, QChar decimal)
@@ -135,12 +46,12 @@ NumEditText::NumEditText(const QLocale &locale, const QString &componentName)
 
 QString NumEditText::fixed(long double value, int decimals) const
 {
-    return formatted(decimalOf(value), decimals, m_decimal, QChar());
+    return formatted(DecimalNumber::fromLongDouble(value, significantDigits), decimals, m_decimal, QChar());
 }
 
 QString NumEditText::display(long double value, int decimals) const
 {
-    return formatted(decimalOf(value), decimals, m_decimal, m_group);
+    return formatted(DecimalNumber::fromLongDouble(value, significantDigits), decimals, m_decimal, m_group);
 }
 
 long double NumEditText::parse(const QString &text) const
@@ -177,7 +88,7 @@ bool NumEditText::paste(Edit &edit, const QString &pasted, int decimals) const
     if (inserted.isEmpty() || !number.match(text).hasMatch()
         || !text.contains(QRegularExpression(QStringLiteral("[0-9]"))))
         return false;
-    const QString asWritten = formatted(decimalOf(text, m_decimal), decimals, m_decimal, {});
+    const QString asWritten = formatted(DecimalNumber::fromText(text, m_decimal), decimals, m_decimal, {});
     if (fixed(parse(text), decimals) != asWritten)
         return false;
     edit = {text, int(edit.selStart + inserted.size()), 0};

@@ -31,7 +31,7 @@ QString Field::asString() const
     if (v.metaType() == QMetaType::fromType<QDateTime>())
         return displayText();
     if (v.metaType() == QMetaType::fromType<double>())
-        return QLocale().toString(v.toDouble(), 'g', 15).remove(QLocale().groupSeparator());
+        return NumberPattern().format(v.toDouble(), QLocale());
     return v.toString();
 }
 

@@ -27,14 +27,19 @@ struct SheetTable
         Qt::Alignment captionAlignment = Qt::AlignLeft;
     };
 
-    enum class Kind { Sum, Count };
+    enum class Kind { Sum, Count, Ratio };
 
-    // A sum or count under a column, written through its display pattern.
+    // A sum or count under a column, written through its display pattern; or a ratio: the sum
+    // of the numerator's column over the sum of the denominator's, times the factor (a yield in
+    // percent over the weights it comes from).
     struct Summary
     {
         int column = 0;
         QString pattern;
         Kind kind = Kind::Sum;
+        int numerator = -1;
+        int denominator = -1;
+        double factor = 1;
     };
 
     struct Row

@@ -1,5 +1,6 @@
 #include "XlsxWriter.h"
 
+#include "NumberPattern.h"
 #include "SheetNumberFormat.h"
 #include "SheetTable.h"
 #include "ValueKind.h"
@@ -8,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
@@ -209,7 +211,8 @@ private:
             if (value.isNull())
                 continue;
             if (ValueKind::isNumber(value)) {
-                check(worksheet_write_number(m_sheet, m_row, column, value.toDouble(),
+                check(worksheet_write_number(m_sheet, m_row, column,
+                                             pattern(c).shownValue(value.toDouble()),
                                              format(numberCode(c), false)));
             } else if (ValueKind::isDate(value)) {
                 const QDateTime moment = value.typeId() == QMetaType::QDate
@@ -232,25 +235,62 @@ private:
             if (group && summary.column == 0)
                 continue;
             const QVariant result = row.values.value(summary.column);
+            const double shown = NumberPattern(summary.pattern).shownValue(result.toDouble());
             lxw_format *cellFormat = format(SheetNumberFormat::fromPattern(summary.pattern), true);
             const lxw_col_t column = lxw_col_t(summary.column);
-            if (last < first) {
+            const QByteArray formula = summaryFormula(summary, first, last).toUtf8();
+            if (formula.isEmpty()) {
                 // Nothing to sum: the result alone, as the grid shows it.
                 if (!result.isNull())
-                    check(worksheet_write_number(m_sheet, m_row, column, result.toDouble(),
-                                                 cellFormat));
-                continue;
+                    check(worksheet_write_number(m_sheet, m_row, column, shown, cellFormat));
+            } else if (result.isNull()) {
+                check(worksheet_write_formula_str(m_sheet, m_row, column, formula.constData(),
+                                                  cellFormat, ""));
+            } else {
+                check(worksheet_write_formula_num(m_sheet, m_row, column, formula.constData(),
+                                                  cellFormat, shown));
             }
-            const QString letters = columnName(summary.column);
-            const QString formula = QStringLiteral("=SUBTOTAL(%1,%2%3:%2%4)")
-                                        .arg(summary.kind == SheetTable::Kind::Count ? 3 : 9)
-                                        .arg(letters)
-                                        .arg(first + 1)
-                                        .arg(last + 1);
-            check(worksheet_write_formula_num(m_sheet, m_row, column,
-                                              formula.toUtf8().constData(), cellFormat,
-                                              result.toDouble()));
         }
+    }
+
+    // The formula of a summary over the rows from `first` to `last`, so that a filter in the
+    // spreadsheet keeps it right; a ratio is empty where its denominator sums to zero, as in
+    // the grid. No formula when there is no row, or a ratio's columns are not in the sheet.
+    static QString summaryFormula(const SheetTable::Summary &summary, lxw_row_t first,
+                                  lxw_row_t last)
+    {
+        if (last < first)
+            return {};
+        const auto subtotal = [first, last](int function, int column) {
+            return QStringLiteral("SUBTOTAL(%1,%2%3:%2%4)")
+                .arg(function)
+                .arg(columnName(column))
+                .arg(first + 1)
+                .arg(last + 1);
+        };
+        switch (summary.kind) {
+        case SheetTable::Kind::Sum:
+            return QLatin1Char('=') + subtotal(9, summary.column);
+        case SheetTable::Kind::Count:
+            return QLatin1Char('=') + subtotal(3, summary.column);
+        case SheetTable::Kind::Ratio:
+            break;
+        }
+        if (summary.numerator < 0 || summary.denominator < 0)
+            return {};
+        const QString over = subtotal(9, summary.denominator);
+        QString ratio = subtotal(9, summary.numerator) + QLatin1Char('/') + over;
+        if (summary.factor != 1)
+            ratio += QLatin1Char('*') + NumberPattern().format(summary.factor, QLocale::c());
+        return QStringLiteral("=IF(%1=0,\"\",%2)").arg(over, ratio);
+    }
+
+    const NumberPattern &pattern(int column)
+    {
+        auto it = m_patterns.find(column);
+        if (it == m_patterns.end())
+            it = m_patterns.insert(column, NumberPattern(m_table.columns.at(column).numberPattern));
+        return *it;
     }
 
     QString numberCode(int column)
@@ -269,6 +309,7 @@ private:
     QHash<QString, lxw_format *> m_formats;
     QHash<int, lxw_format *> m_titles;
     QHash<int, QString> m_numberCodes;
+    QHash<int, NumberPattern> m_patterns;
     lxw_row_t m_row = 0;
     lxw_error m_status = LXW_NO_ERROR;
 };

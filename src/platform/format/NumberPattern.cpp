@@ -1,8 +1,9 @@
 #include "NumberPattern.h"
 
+#include "DecimalNumber.h"
+
 #include <QLocale>
 
-#include <algorithm>
 #include <cmath>
 
 NumberPattern::NumberPattern(const QString &pattern)
@@ -38,11 +39,9 @@ QString NumberPattern::format(double value, const QLocale &locale) const
     }
     const Section &positive = m_sections.first();
     // The sign is judged after rounding, so -0.0004 shown with three decimals is a plain zero.
-    const QString rounded = QString::number(std::abs(value), 'f', positive.maximumDecimals);
-    const bool zero = std::all_of(rounded.cbegin(), rounded.cend(), [](QChar c) {
-        return c == QLatin1Char('0') || c == QLatin1Char('.');
-    });
-    if (zero) {
+    const std::string rounded = DecimalNumber::fromDouble(value).scaledDigits(
+        positive.maximumDecimals);
+    if (rounded.find_first_not_of('0') == std::string::npos) {
         if (m_sections.size() > 2 && m_sectionGiven.at(2))
             return formatSection(m_sections.at(2), 0.0, locale);
         return formatSection(positive, 0.0, locale);
@@ -53,6 +52,16 @@ QString NumberPattern::format(double value, const QLocale &locale) const
         return QLatin1Char('-') + formatSection(positive, -value, locale);
     }
     return formatSection(positive, value, locale);
+}
+
+double NumberPattern::shownValue(double value) const
+{
+    if (isEmpty() || !std::isfinite(value))
+        return value;
+    const double positive = DecimalNumber::rounded(value, m_sections.first().maximumDecimals);
+    if (positive >= 0 || m_sections.size() < 2 || !m_sectionGiven.at(1))
+        return positive;
+    return DecimalNumber::rounded(value, m_sections.at(1).maximumDecimals);
 }
 
 NumberPattern::Section NumberPattern::parse(const QString &text)
@@ -105,7 +114,7 @@ NumberPattern::Section NumberPattern::parse(const QString &text)
 QString NumberPattern::formatSection(const Section &section, double magnitude,
                                      const QLocale &locale)
 {
-    const QString digits = QString::number(magnitude, 'f', section.maximumDecimals);
+    const QString digits = DecimalNumber::fromDouble(magnitude).fixed(section.maximumDecimals);
     const qsizetype point = digits.indexOf(QLatin1Char('.'));
     QString integer = point < 0 ? digits : digits.left(point);
     QString decimals = point < 0 ? QString() : digits.mid(point + 1);

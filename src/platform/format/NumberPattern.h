@@ -7,7 +7,8 @@ class QLocale;
 
 // A display pattern of up to three sections, "positive;negative;zero", as in "#,0.00;-#,0.00".
 // '0' is a required digit, '#' an optional one, ',' asks for thousands separators, '.' marks
-// the decimals; anything else is literal text. The separators shown are the locale's.
+// the decimals; anything else is literal text. The separators shown are the locale's. Numbers
+// round from the shortest decimal that reads back as them, halves away from zero (DecimalNumber).
 class NumberPattern final
 {
 public:
@@ -19,6 +20,9 @@ public:
     // Infinite and undefined values print as nothing; an empty pattern shows the value as it
     // is, with the locale's decimal point and no thousands separators.
     QString format(double value, const QLocale &locale) const;
+    // The value as format() shows it: rounded to the places of the section that shows it; as it
+    // is under an empty pattern.
+    double shownValue(double value) const;
 
     struct Section
     {

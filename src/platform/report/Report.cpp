@@ -138,7 +138,8 @@ ReportGroup *Report::group(const QString &name)
     return nullptr;
 }
 
-void Report::addTotal(const QString &name, const QString &field, const QString &resetGroup)
+void Report::addTotal(const QString &name, const QString &field, const QString &resetGroup,
+                      const QString &factor)
 {
     int level = ReportTotals::wholeReport;
     for (int index = 0; index < groupCount() && !resetGroup.isEmpty(); ++index) {
@@ -147,7 +148,7 @@ void Report::addTotal(const QString &name, const QString &field, const QString &
     }
     Q_ASSERT_X(resetGroup.isEmpty() || level != ReportTotals::wholeReport, "Report::addTotal",
                "the group a total resets with must be added first");
-    m_totals.define(name, field, level);
+    m_totals.define(name, field, level, factor);
 }
 
 ReportTotals &Report::totals()

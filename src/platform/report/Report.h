@@ -66,8 +66,9 @@ public:
     ReportGroup *group(const QString &name);
 
     // A sum of the field that starts again when the named group breaks; no group: the whole
-    // report. The group must have been added already.
-    void addTotal(const QString &name, const QString &field, const QString &resetGroup = {});
+    // report. The group must have been added already. `factor`: see ReportTotals::define().
+    void addTotal(const QString &name, const QString &field, const QString &resetGroup = {},
+                  const QString &factor = {});
     ReportTotals &totals();
 
     // The band of that name, or none.

@@ -2,15 +2,16 @@
 
 #include "DataPipeline.h"
 
-void ReportTotals::define(const QString &name, const QString &field, int level)
+void ReportTotals::define(const QString &name, const QString &field, int level,
+                          const QString &factor)
 {
     const auto found = m_index.constFind(name);
     if (found != m_index.constEnd()) {
-        m_sums[*found] = {field, level, 0.0};
+        m_sums[*found] = {field, factor, level, 0.0};
         return;
     }
     m_index.insert(name, m_sums.size());
-    m_sums.append({field, level, 0.0});
+    m_sums.append({field, factor, level, 0.0});
 }
 
 bool ReportTotals::contains(const QString &name) const
@@ -20,8 +21,11 @@ bool ReportTotals::contains(const QString &name) const
 
 void ReportTotals::add(const DataPipeline &pipeline, int row)
 {
-    for (Sum &sum : m_sums)
-        sum.value += pipeline.value(row, sum.field).toDouble();
+    for (Sum &sum : m_sums) {
+        const double value = pipeline.value(row, sum.field).toDouble();
+        sum.value += sum.factor.isEmpty() ? value
+                                          : value * pipeline.value(row, sum.factor).toDouble();
+    }
 }
 
 void ReportTotals::reset(int level)

@@ -15,7 +15,10 @@ class ReportTotals final
 public:
     static constexpr int wholeReport = -1;
 
-    void define(const QString &name, const QString &field, int level = wholeReport);
+    // `factor`: a field each row's value is multiplied by before it is added, as the weight of
+    // a mean weighted by it; a row where either is null adds nothing.
+    void define(const QString &name, const QString &field, int level = wholeReport,
+                const QString &factor = {});
     bool contains(const QString &name) const;
 
     void add(const DataPipeline &pipeline, int row);
@@ -31,6 +34,7 @@ private:
     struct Sum
     {
         QString field;
+        QString factor;
         int level;
         double value;
     };

@@ -48,11 +48,18 @@ QString FooterSummary::text(const QVariantList &values, const QLocale &locale) c
     return total.isNull() ? QString() : m_pattern.format(total.toDouble(), locale);
 }
 
-QString FooterSummary::ratioText(const QVariantList &numerators, const QVariantList &denominators,
-                                 const QLocale &locale) const
+QVariant FooterSummary::ratioValue(const QVariantList &numerators,
+                                   const QVariantList &denominators) const
 {
     const QVariant over = sum(denominators);
     if (over.isNull() || over.toDouble() == 0)
         return {};
-    return m_pattern.format(sum(numerators).toDouble() / over.toDouble() * m_factor, locale);
+    return sum(numerators).toDouble() / over.toDouble() * m_factor;
+}
+
+QString FooterSummary::ratioText(const QVariantList &numerators, const QVariantList &denominators,
+                                 const QLocale &locale) const
+{
+    const QVariant ratio = ratioValue(numerators, denominators);
+    return ratio.isNull() ? QString() : m_pattern.format(ratio.toDouble(), locale);
 }

@@ -23,6 +23,7 @@ public:
     Kind kind() const { return m_kind; }
     int numerator() const { return m_numerator; }
     int denominator() const { return m_denominator; }
+    double factor() const { return m_factor; }
 
     // The numbers among `values` added up; null when there is none (no rows, or only nulls).
     static QVariant sum(const QVariantList &values);
@@ -30,6 +31,8 @@ public:
     static int count(const QVariantList &values);
     // A sum that is null gives an empty text; a count is always shown, zero included.
     QString text(const QVariantList &values, const QLocale &locale = QLocale()) const;
+    // The ratio's value; null when the denominator's sum is null or zero.
+    QVariant ratioValue(const QVariantList &numerators, const QVariantList &denominators) const;
     // Empty when the denominator's sum is null or zero.
     QString ratioText(const QVariantList &numerators, const QVariantList &denominators,
                       const QLocale &locale = QLocale()) const;

@@ -49,6 +49,13 @@ SheetTable::Row summaryRow(SheetTable::Row::Type type, const QList<FooterSummary
         const qsizetype at = shown.indexOf(sum.column());
         if (at < 0)
             continue;
+        if (sum.kind() == FooterSummary::Kind::Ratio) {
+            const QVariantList numerators = values(sum.numerator());
+            const QVariantList denominators = values(sum.denominator());
+            row.values[at] = sum.ratioValue(numerators, denominators);
+            row.texts[at] = sum.ratioText(numerators, denominators);
+            continue;
+        }
         const QVariantList column = values(sum.column());
         row.values[at] = sum.kind() == FooterSummary::Kind::Count
             ? QVariant(double(FooterSummary::count(column)))
@@ -86,11 +93,23 @@ SheetTable GridExport::table(const DataGrid &grid)
             table.bands.append({bands.at(band).caption, int(at), 1});
     }
     for (const FooterSummary &sum : grid.footerSums()) {
-        if (shown.contains(sum.column()))
-            table.summaries.append({int(shown.indexOf(sum.column())), sum.pattern(),
-                                    sum.kind() == FooterSummary::Kind::Count
-                                        ? SheetTable::Kind::Count
-                                        : SheetTable::Kind::Sum});
+        if (!shown.contains(sum.column()))
+            continue;
+        SheetTable::Summary summary{int(shown.indexOf(sum.column())), sum.pattern()};
+        switch (sum.kind()) {
+        case FooterSummary::Kind::Sum:
+            break;
+        case FooterSummary::Kind::Count:
+            summary.kind = SheetTable::Kind::Count;
+            break;
+        case FooterSummary::Kind::Ratio:
+            summary.kind = SheetTable::Kind::Ratio;
+            summary.numerator = int(shown.indexOf(sum.numerator()));
+            summary.denominator = int(shown.indexOf(sum.denominator()));
+            summary.factor = sum.factor();
+            break;
+        }
+        table.summaries.append(summary);
     }
 
     const auto *lines = qobject_cast<const GroupedRowsModel *>(grid.model());

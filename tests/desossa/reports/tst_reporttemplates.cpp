@@ -117,7 +117,9 @@ void ReportTemplatesTest::entryAnalyticWithSite()
     QCOMPARE(model.pageCount(), 1);
     QString missing;
     // Family 10 of the first day: 62.5 kg in 2 boxes, 31.25 a box. The second day has no
-    // boxes, so its average is its weight. The grand average is 100 kg over 5 boxes.
+    // boxes, so its average is its weight. The grand average is 100 kg over 5 boxes. R$ is the
+    // price per kilogram weighted by weight: (50,5 × 10 + 12 × 5,5) / 62,5 = 9,1360 for the
+    // family, (571 + 30 × 20) / 92,5 = 12,659 for the day, (1171 + 7,5 × 1,25) / 100 = 11,804.
     QVERIFY2(inOrder(pageLines(model, 0), {
         "Entrada da Desossa",
         "----",
@@ -135,18 +137,18 @@ void ReportTemplatesTest::entryAnalyticWithSite()
         "101 | Produto 101 | 2 | 50,500 | 10,00 | 25,250 | 1,000 | 2,000 | 0,500 | 0,250 | 0,125 | ANA",
         "102 | Produto 102 | 0 | 12,000 | 5,50 | 0,000 | 0,000 | 0,000 | 0,000 | 0,000 | 0,000 | ANA",
         "----",
-        "Total Família | 2 | 62,500 | 15,50 | 31,250 | 1,000 | 2,000 | 0,500 | 0,250 | 0,125",
+        "Total Família | 2 | 62,500 | 9,14 | 31,250 | 1,000 | 2,000 | 0,500 | 0,250 | 0,125",
         "Família: | Traseiro",
         "201 | Produto 201 | 3 | 30,000 | 20,00 | 10,000 | 1,000 | 2,000 | 0,500 | 0,250 | 0,125 | ANA",
         "Total Família | 3 | 30,000 | 20,00 | 10,000 | 1,000 | 2,000 | 0,500 | 0,250 | 0,125",
         "----",
-        "5 | 92,500 | 35,50 | 18,500 | 2,000 | 4,000 | 1,000 | 0,500 | 0,250",
+        "5 | 92,500 | 12,66 | 18,500 | 2,000 | 4,000 | 1,000 | 0,500 | 0,250",
         "Data: | 02/06/2025",
         "Local Produção: | 1 - Desossa Norte",
         "Total Família | 0 | 7,500 | 1,25 | 7,500 | 0,000 | 0,000 | 0,000 | 0,000 | 0,000",
         "0 | 7,500 | 1,25 | 7,500 | 0,000 | 0,000 | 0,000 | 0,000 | 0,000",
         "----",
-        "Total Geral | 5 | 100,000 | 36,75 | 20,000 | 2,000 | 4,000 | 1,000 | 0,500 | 0,250",
+        "Total Geral | 5 | 100,000 | 11,80 | 20,000 | 2,000 | 4,000 | 1,000 | 0,500 | 0,250",
         "----",
         "Korax - Sistemas Corporativos - RB | Usuário: ANA | Emissão: | 03/06/2025 | Pag.: | 1",
     }, &missing), qPrintable(missing));
@@ -171,7 +173,8 @@ void ReportTemplatesTest::entrySyntheticWithoutSite()
         "Total Família | 4 | 40,000 | 8,00 | 10,000 | 0,400 | 0,800 | 0,200 | 0,100 | 0,050",
         "Família: | Traseiro",
         "Total Família | 1 | 9,000 | 3,00 | 9,000 | 0,400 | 0,800 | 0,200 | 0,100 | 0,050",
-        "Total Geral | 5 | 49,000 | 11,00 | 9,800 | 0,800 | 1,600 | 0,400 | 0,200 | 0,100",
+        // R$: (40 × 8 + 9 × 3) / 49 = 7,0816.
+        "Total Geral | 5 | 49,000 | 7,08 | 9,800 | 0,800 | 1,600 | 0,400 | 0,200 | 0,100",
     }, &missing), qPrintable(missing));
     for (const QString &line : lines) {
         QVERIFY2(!line.startsWith(QLatin1String("Data:")), qPrintable(line));
@@ -207,8 +210,8 @@ void ReportTemplatesTest::entryGroupHeadersRepeatOnAContinuationPage()
         "Tara Pesagem | Tara Produto",
         "Produto | Descrição | Quantidade | Peso | R$ | Média | Gancheira | Carretilha | Balancim | Gancheira | Carretilha | Usuário",
         QStringLiteral("%1 | Produto %1 | 1 | 1,000 | 1,00 | 1,000 | 0,000 | 0,000 | 0,000 | 0,000 | 0,000 | ANA").arg(continuesAt),
-        "Total Família | 120 | 120,000 | 120,00 | 1,000 | 0,000 | 0,000 | 0,000 | 0,000 | 0,000",
-        "Total Geral | 120 | 120,000 | 120,00 | 1,000 | 0,000 | 0,000 | 0,000 | 0,000 | 0,000",
+        "Total Família | 120 | 120,000 | 1,00 | 1,000 | 0,000 | 0,000 | 0,000 | 0,000 | 0,000",
+        "Total Geral | 120 | 120,000 | 1,00 | 1,000 | 0,000 | 0,000 | 0,000 | 0,000 | 0,000",
         "Korax - Sistemas Corporativos - RB | Usuário: ANA | Emissão: | 03/06/2025 | Pag.: | 2",
     }, &missing), qPrintable(missing));
 }

@@ -5,10 +5,12 @@
 #include "BandedHeaderView.h"
 #include "DataGrid.h"
 #include "DeboningScreenRequest.h"
+#include "Field.h"
 #include "GridModel.h"
 #include "NumberPattern.h"
 #include "PlantSession.h"
 #include "PrintRequest.h"
+#include "Query.h"
 #include "TF_ConsultaEntradaProducaoDesossa.h"
 #include "XlsxDump.h"
 
@@ -141,7 +143,12 @@ void ExportTest::tabMatchesItsGrid()
                 QCOMPARE(got.value(u"value"_qs).toString(), value.toDateTime().toString(Qt::ISODate));
             } else if (value.typeId() == QMetaType::Double || value.typeId() == QMetaType::Int
                        || value.typeId() == QMetaType::LongLong) {
-                QVERIFY2(qFuzzyCompare(got.value(u"value"_qs).toDouble() + 1, value.toDouble() + 1),
+                // The cell holds the figure as the grid rounds it, so that a spreadsheet shows it.
+                const Field *field =
+                    grid.query()->findField(grid.columns().at(shown.at(k)).fieldName);
+                const QString pattern = field ? field->displayFormat() : QString();
+                QVERIFY2(qFuzzyCompare(got.value(u"value"_qs).toDouble() + 1,
+                                       NumberPattern(pattern).shownValue(value.toDouble()) + 1),
                          qPrintable(where));
             } else {
                 QCOMPARE(got.value(u"value"_qs).toString(), value.toString());

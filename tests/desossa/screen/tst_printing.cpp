@@ -254,11 +254,20 @@ void PrintingTest::pdfHoldsTheQueryTotals()
                               m_screen->Q_Reprocesso_Impressao, m_screen->qryReimpressao}[size_t(tab)];
     QVERIFY(query->recordCount() > 0);
     QStringList totals;
+    const int weight = query->fieldIndex(QStringLiteral("PESO"));
     for (const QString &field : sums) {
         const int column = query->fieldIndex(field);
+        // The price per kilogram is no sum: its mean weighted by weight.
+        const bool price = field == QLatin1String("VALOR_UNITARIO");
         double sum = 0;
-        for (int row = 0; row < query->recordCount(); ++row)
-            sum += query->value(row, column).toDouble();
+        double weights = 0;
+        for (int row = 0; row < query->recordCount(); ++row) {
+            const double kilograms = query->value(row, weight).toDouble();
+            sum += query->value(row, column).toDouble() * (price ? kilograms : 1);
+            weights += kilograms;
+        }
+        if (price)
+            sum /= weights;
         const char *pattern = field.startsWith(QLatin1String("QUANTIDADE")) ? "#,0;-#,0"
             : field == QLatin1String("PESO")                               ? "#,0.000;-#,0.000"
                                                                            : "#,0.00;-#,0.00";

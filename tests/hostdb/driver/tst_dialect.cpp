@@ -23,6 +23,8 @@ private Q_SLOTS:
     void parameterInTwoCasesBoundOnce();
     void decodeOnParameters_data();
     void decodeOnParameters();
+    void decodeTypes_data();
+    void decodeTypes();
     void blockOfProceduresAndDelete();
     void failedBlockLeavesDataAsItWas();
     void applicationErrorFromBlock_data();
@@ -185,6 +187,29 @@ void DialectTest::constructs_data()
         << "SELECT NVL(SUBSTR('abc', 1e300), 'null') FROM dual" << QVariant("null");
     QTest::newRow("SUBSTR longer than any text")
         << "SELECT SUBSTR('abc', 2, 1e300) FROM dual" << QVariant("bc");
+    QTest::newRow("grouped expression under its alias in ORDER BY")
+        << "SELECT TRUNC(DATA) DIA, SUM(PESO) FROM lote GROUP BY TRUNC(DATA) ORDER BY DIA"
+        << QVariant(QDateTime(QDate(2026, 12, 15), QTime(0, 0)));
+    QTest::newRow("grouped column, qualified on one side only")
+        << "SELECT l.ID, SUM(PESO) FROM lote l WHERE ID = 3 GROUP BY ID ORDER BY 1"
+        << QVariant(3.0);
+    QTest::newRow("grouped expression, constants, parameters and aggregates")
+        << "SELECT ID + 1, 'x', NVL(SUM(PESO), 0) / COUNT(*) FROM lote "
+           "GROUP BY ID + 1 ORDER BY ID + 1 DESC"
+        << QVariant(4.0);
+    QTest::newRow("subquery beside the groups")
+        << "SELECT (SELECT COUNT(*) FROM dual) + ID FROM lote GROUP BY ID ORDER BY ID"
+        << QVariant(2.0);
+    QTest::newRow("HAVING and ORDER BY on aggregates")
+        << "SELECT TRUNC(DATA) FROM lote GROUP BY TRUNC(DATA) HAVING COUNT(*) > 1 "
+           "ORDER BY SUM(PESO) DESC"
+        << QVariant(QDateTime(QDate(2026, 12, 15), QTime(0, 0)));
+    QTest::newRow("grouped CASE under its alias")
+        << "SELECT CASE WHEN ID > 1 THEN 'b' ELSE 'a' END K, COUNT(*) FROM lote "
+           "GROUP BY CASE WHEN ID > 1 THEN 'b' ELSE 'a' END ORDER BY K DESC"
+        << QVariant("b");
+    QTest::newRow("aggregates alone without GROUP BY")
+        << "SELECT COUNT(*) + MAX(ID) FROM lote" << QVariant(6.0);
     QTest::newRow("date text compared with a date")
         << "SELECT COUNT(*) FROM lote WHERE TRUNC(DATA) BETWEEN '15/12/2026' AND '15/12/2026'"
         << QVariant(2.0);
@@ -245,6 +270,94 @@ void DialectTest::decodeOnParameters()
     QCOMPARE(query.value(1).toString(), f == QVariant("A") ? QString() : QStringLiteral("10,5"));
     QVERIFY(query.next());
     QCOMPARE(query.value(1).toString(), f == QVariant("A") ? QString() : QStringLiteral("20"));
+}
+
+// Oracle compares DECODE's expression and searches in the type of the first search, and gives
+// the result the type of the first result. Each DECODE is run as written on literals (a CASE
+// the engine works out once a run), on parameters, and on expressions of parameters (a function
+// called for the row).
+void DialectTest::decodeTypes_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QVariantMap>("parameters");
+    QTest::addColumn<QVariant>("expected");
+    const QVariantMap none;
+    const auto row = [](const char *name, const char *statement, const QVariantMap &parameters,
+                        const QVariant &expected) {
+        QTest::newRow(name) << QString::fromLatin1(statement) << parameters << expected;
+    };
+
+    row("text against a number search", "SELECT DECODE('01', 1, 'num', 'text') FROM dual", none,
+        QVariant("num"));
+    row("number against a text search", "SELECT DECODE(1, '01', 'match', 'no') FROM dual", none,
+        QVariant("no"));
+    row("number against its own text", "SELECT DECODE(1, '1', 'match', 'no') FROM dual", none,
+        QVariant("match"));
+    row("later search converted to the first's number",
+        "SELECT DECODE('2', 1, 'one', '02', 'two', 'none') FROM dual", none, QVariant("two"));
+    row("later number search converted to the first's text",
+        "SELECT DECODE(2, '1', 'one', 2, 'two', 'none') FROM dual", none, QVariant("two"));
+    row("decimal as the session writes it", "SELECT DECODE(2.5, '2,5', 'x', 'y') FROM dual",
+        none, QVariant("x"));
+    row("numeric result of a text DECODE is text", "SELECT DECODE(1, 0, 'zero', 5) FROM dual",
+        none, QVariant("5"));
+    row("text result of a numeric DECODE is a number",
+        "SELECT DECODE(2, 1, 10, '20') FROM dual", none, QVariant(20.0));
+    row("text default of a numeric DECODE is a number",
+        "SELECT DECODE(3, 1, 10, 2, 15, '7,5') FROM dual", none, QVariant(7.5));
+    row("number result of a column DECODE is text",
+        "SELECT DECODE(ID, 1, 'um', PESO) FROM lote WHERE ID = 3", none, QVariant("5,25"));
+
+    row("text parameter against a number search", "SELECT DECODE(:S, 1, 'num', 'text') FROM dual",
+        {{":S", "01"}}, QVariant("num"));
+    row("number parameter against a text search", "SELECT DECODE(:N, '01', 'match', 'no') FROM dual",
+        {{":N", 1}}, QVariant("no"));
+    row("parameter DECODE's numeric result is text", "SELECT DECODE(:N, 0, 'zero', 5) FROM dual",
+        {{":N", 1}}, QVariant("5"));
+    row("parameter DECODE's text result is a number", "SELECT DECODE(:N, 1, 10, '20') FROM dual",
+        {{":N", 2}}, QVariant(20.0));
+    row("parameter DECODE's column result takes the first's type",
+        "SELECT DECODE(:N, 1, DUMMY, PESO) FROM lote, dual WHERE ID = 1", {{":N", 2}},
+        QVariant("10,5"));
+
+    row("concatenation against a number search",
+        "SELECT DECODE(:A || :B, 12, 'yes', 'no') FROM dual", {{":A", 1}, {":B", 2}},
+        QVariant("yes"));
+    row("concatenation keeps its leading zero against text",
+        "SELECT DECODE(:A || :B, '012', 'yes', 'no') FROM dual", {{":A", 0}, {":B", 12}},
+        QVariant("yes"));
+    row("concatenation loses its leading zero against a number",
+        "SELECT DECODE(:A || :B, 12, 'yes', 'no') FROM dual", {{":A", 0}, {":B", 12}},
+        QVariant("yes"));
+    row("sum against its text", "SELECT DECODE(:P + 1, '3', 'yes', 'no') FROM dual",
+        {{":P", 2}}, QVariant("yes"));
+    row("sum against a padded text", "SELECT DECODE(:P + 1, '03', 'yes', 'no') FROM dual",
+        {{":P", 2}}, QVariant("no"));
+    row("sum of a text parameter against a number",
+        "SELECT DECODE(:P + 1, 3, 'yes', 'no') FROM dual", {{":P", "2"}}, QVariant("yes"));
+    row("function of a parameter against a number",
+        "SELECT DECODE(SUBSTR(:S, 1, 2), 1, 'yes', 'no') FROM dual", {{":S", "01x"}},
+        QVariant("yes"));
+    row("function of a parameter against a text",
+        "SELECT DECODE(LENGTH(:S), '3', 'yes', 'no') FROM dual", {{":S", "01x"}},
+        QVariant("yes"));
+    row("truncated parameter against a padded text",
+        "SELECT DECODE(TRUNC(:P), '02', 'yes', 'no') FROM dual", {{":P", 2.7}}, QVariant("no"));
+}
+
+void DialectTest::decodeTypes()
+{
+    QFETCH(QString, statement);
+    QFETCH(QVariantMap, parameters);
+    QFETCH(QVariant, expected);
+    QSqlQuery query(m_db);
+    QVERIFY(query.prepare(statement));
+    for (auto it = parameters.cbegin(); it != parameters.cend(); ++it)
+        query.bindValue(it.key(), it.value());
+    QVERIFY2(query.exec(), qPrintable(query.lastError().text()));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).metaType(), expected.metaType());
+    QCOMPARE(query.value(0), expected);
 }
 
 void DialectTest::blockOfProceduresAndDelete()
@@ -320,6 +433,27 @@ void DialectTest::errors_data()
     QTest::newRow("TO_NUMBER of nan") << "SELECT TO_NUMBER('nan') FROM dual" << "ORA-01722";
     QTest::newRow("the result DECODE chooses") << "SELECT DECODE('B', 'A', 'a', TO_NUMBER('x')) FROM dual"
                                                << "ORA-01722";
+    QTest::newRow("DECODE of a text that is no number against a number")
+        << "SELECT DECODE('A', 1, 'num', 'text') FROM dual" << "ORA-01722";
+    QTest::newRow("DECODE's chosen text that is no number for a numeric first result")
+        << "SELECT DECODE(2, 1, 10, 'x') FROM dual" << "ORA-01722";
+    QTest::newRow("column neither grouped nor aggregated")
+        << "SELECT ID, SUM(PESO) FROM lote GROUP BY DATA" << "ORA-00979";
+    QTest::newRow("expression over a column that is not grouped")
+        << "SELECT ID + 1, COUNT(*) FROM lote GROUP BY ID + 2" << "ORA-00979";
+    QTest::newRow("HAVING on a column that is not grouped")
+        << "SELECT DATA, SUM(PESO) FROM lote GROUP BY DATA HAVING ID > 1" << "ORA-00979";
+    QTest::newRow("ORDER BY a column that is not grouped")
+        << "SELECT TRUNC(DATA), SUM(PESO) FROM lote GROUP BY TRUNC(DATA) ORDER BY ID"
+        << "ORA-00979";
+    QTest::newRow("grouped by the column's position, which Oracle takes as a constant")
+        << "SELECT ID, COUNT(*) FROM lote GROUP BY 1" << "ORA-00979";
+    QTest::newRow("key dropped from an inner GROUP BY")
+        << "SELECT * FROM (SELECT ID, DATA, SUM(PESO) S FROM lote GROUP BY ID) x" << "ORA-00979";
+    QTest::newRow("inside a CASE")
+        << "SELECT CASE WHEN SUM(PESO) > 1 THEN ID END FROM lote GROUP BY DATA" << "ORA-00979";
+    QTest::newRow("aggregate beside a column without GROUP BY")
+        << "SELECT ID, SUM(PESO) FROM lote" << "ORA-00937";
     QTest::newRow("TO_NUMBER of inf") << "SELECT TO_NUMBER('-inf') FROM dual" << "ORA-01722";
     QTest::newRow("quoted name that is no column") << "SELECT * FROM lote ORDER BY \"NADA\"" << "ORA-00904";
 }

@@ -13,6 +13,8 @@ class tst_NumberPattern : public QObject
 private Q_SLOTS:
     void format_data();
     void format();
+    void halves_data();
+    void halves();
     void fieldValues_data();
     void fieldValues();
 };
@@ -72,6 +74,58 @@ void tst_NumberPattern::format()
     QFETCH(QString, expected);
 
     QCOMPARE(NumberPattern(pattern).format(value, locale), expected);
+}
+
+// Figures that lie exactly on a half as decimals, whatever binary fraction holds them: each rounds
+// away from zero, as the plant's database, holding exact decimals, rounds it.
+void tst_NumberPattern::halves_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<double>("shown");
+
+    QTest::newRow("mean of 94,654 kg in 4 boxes") << weight << 94.654 / 4 << "23,664" << 23.664;
+    QTest::newRow("cost 21,075") << money << 21.075 << "21,08" << 21.08;
+    QTest::newRow("1,005") << money << 1.005 << "1,01" << 1.01;
+    QTest::newRow("0,285") << money << 0.285 << "0,29" << 0.29;
+    QTest::newRow("2,675") << money << 2.675 << "2,68" << 2.68;
+    QTest::newRow("1,45 to one place") << "#,0.0" << 1.45 << "1,5" << 1.5;
+    QTest::newRow("even half up") << count << 2.5 << "3" << 3.0;
+    QTest::newRow("odd half up") << count << 3.5 << "4" << 4.0;
+    QTest::newRow("carry through nines") << weight << 9.9995 << "10,000" << 10.0;
+    QTest::newRow("smallest half") << weight << 0.0005 << "0,001" << 0.001;
+    QTest::newRow("negative mean") << weight << -94.654 / 4 << "-23,664" << -23.664;
+    QTest::newRow("negative cost") << money << -21.075 << "-21,08" << -21.08;
+    QTest::newRow("negative even half") << count << -2.5 << "-3" << -3.0;
+    QTest::newRow("negative smallest half") << weight << -0.0005 << "-0,001" << -0.001;
+    QTest::newRow("negative under the half is zero") << weight << -0.0004999 << "0,000" << 0.0;
+    QTest::newRow("negative section's own places")
+        << "#,0.00;(#,0.0)" << -1.25 << "(1,3)" << -1.3;
+    QTest::newRow("just under a half stays under")
+        << weight << 1.1894999999999998 << "1,189" << 1.189;
+    QTest::newRow("just over a half") << weight << 1.1895 << "1,190" << 1.19;
+    QTest::newRow("large half") << weight << 1234567.8905 << "1.234.567,891" << 1234567.891;
+    QTest::newRow("large negative half")
+        << weight << -123456789012.3455 << "-123.456.789.012,346" << -123456789012.346;
+    QTest::newRow("half of a unit at 10^15")
+        << count << 1000000000000000.5 << "1.000.000.000.000.001" << 1000000000000001.0;
+    QTest::newRow("beyond the digits a double holds")
+        << money << 1e20 << "100.000.000.000.000.000.000,00" << 1e20;
+}
+
+void tst_NumberPattern::halves()
+{
+    QFETCH(QString, pattern);
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    QFETCH(double, shown);
+
+    const NumberPattern parsed(pattern);
+    QCOMPARE(parsed.format(value, brazil), expected);
+    QCOMPARE(parsed.shownValue(value), shown);
+    // What is stored for a spreadsheet reads back as the same text.
+    QCOMPARE(parsed.format(parsed.shownValue(value), brazil), expected);
 }
 
 void tst_NumberPattern::fieldValues_data()

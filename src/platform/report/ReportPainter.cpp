@@ -4,10 +4,12 @@
 #include "ReportElement.h"
 #include "TextMeasure.h"
 
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 
 namespace {
 constexpr double millimetresPerPoint = 25.4 / 72.0;
@@ -118,35 +120,49 @@ void ReportPainter::paintPage(QPainter &painter, const PageModel &model, int ind
     painter.restore();
 }
 
-bool ReportPainter::writePdf(const PageModel &model, const QString &path)
+bool ReportPainter::writePdf(const PageModel &model, const QString &path, QString *error)
 {
-    QPdfWriter writer(path);
-    return writePdf(model, writer);
+    return writePdf(model, path, 0, model.pageCount() - 1, error);
 }
 
-bool ReportPainter::writePdf(const PageModel &model, QIODevice *device)
+bool ReportPainter::writePdf(const PageModel &model, const QString &path, int first, int last,
+                             QString *error)
 {
-    QPdfWriter writer(device);
-    return writePdf(model, writer);
-}
-
-bool ReportPainter::writePdf(const PageModel &model, QPdfWriter &writer)
-{
-    writer.setCreator(QStringLiteral("Korax"));
-    writer.setPageLayout(pageLayout(model.paperSize()));
-    return paintPages(writer, model, 0, model.pageCount() - 1);
+    // Made whole in memory, then written in one piece whose size and flush are checked: the
+    // save file's commit takes a flush cut short by a full disk for a success. The file beside
+    // it replaces the older one only when whole.
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setCreator(QStringLiteral("Korax"));
+        writer.setPageLayout(pageLayout(model.paperSize()));
+        if (!paintPages(writer, model, first, last))
+            return false;
+    }
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.flush()
+        && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
 }
 
 bool ReportPainter::print(const PageModel &model, QPrinter *printer)
 {
-    printer->setFullPage(true);
-    printer->setPageLayout(pageLayout(model.paperSize()));
     int first = 0;
     int last = model.pageCount() - 1;
     if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
         first = printer->fromPage() - 1;
         last = std::min(last, printer->toPage() - 1);
     }
+    // Printing to a file writes it as writePdf does: whole or not at all.
+    if (!printer->outputFileName().isEmpty())
+        return writePdf(model, printer->outputFileName(), first, last, nullptr);
+    printer->setFullPage(true);
+    printer->setPageLayout(pageLayout(model.paperSize()));
     return paintPages(*printer, model, first, last);
 }
 

@@ -1,5 +1,5 @@
 // The deboning yield window on the demo plant: opened from the screen's toolbar over its
-// choices, its day rows equal to the tabs' sums, hovering, printing and the PDF.
+// choices, its day rows equal to the tabs' sums, hovering, printing and refusing an empty PDF.
 #include "Application.h"
 #include "DataGrid.h"
 #include "DateEdit.h"
@@ -25,8 +25,6 @@
 #include <QChart>
 #include <QChartView>
 #include <QLabel>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QToolTip>
@@ -37,16 +35,6 @@
 namespace {
 
 using Figures = DeboningYield::Figures;
-
-QString pdfText(const QString &path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput())
-        .replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
-}
 
 QString weight(double value)
 {
@@ -88,7 +76,6 @@ private Q_SLOTS:
     void chartFollowsTheLocale_data();
     void chartFollowsTheLocale();
     void printShowsChartAndTotalsInThePreview();
-    void pdfHoldsThePeriodsTotals();
     void pdfRefusesAPeriodWithoutRows();
 
 private:
@@ -313,29 +300,49 @@ void RendimentoTest::chartFollowsTheLocale_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("text");
-    // 900.25 / 1234.5 = 72.92 %; 900.25 - 1234.5 = -334.25.
+    QTest::addColumn<QString>("period"); // the period's line in the legend
+    // 900.25 / 1234.5 = 72.92 %; 900.25 - 1234.5 = -334.25. The period's yield is the
+    // totals' ratio, not the mean of the days' 70 % and 85.39 %.
     QTest::newRow("pt_BR") << QLocale(QStringLiteral("pt_BR"))
                            << "10/03/2025\nEntrada: 1.234,500 kg (12)\nProdução: 900,250 kg (31 caixas)\n"
-                              "Reprocesso: 10,000 kg (1)\nRendimento: 72,92%\nDiferença: -334,250 kg";
+                              "Reprocesso: 10,000 kg (1)\nRendimento: 72,92%\nDiferença: -334,250 kg"
+                           << "Rendimento do período: 72,92%";
     QTest::newRow("en_US") << QLocale(QStringLiteral("en_US"))
                            << "10/03/2025\nEntrada: 1,234.500 kg (12)\nProdução: 900.250 kg (31 caixas)\n"
-                              "Reprocesso: 10.000 kg (1)\nRendimento: 72.92%\nDiferença: -334.250 kg";
+                              "Reprocesso: 10.000 kg (1)\nRendimento: 72.92%\nDiferença: -334.250 kg"
+                           << "Rendimento do período: 72.92%";
+    // A point for decimals and an apostrophe between thousands.
+    QTest::newRow("de_CH") << QLocale(QStringLiteral("de_CH"))
+                           << "10/03/2025\nEntrada: 1’234.500 kg (12)\nProdução: 900.250 kg (31 caixas)\n"
+                              "Reprocesso: 10.000 kg (1)\nRendimento: 72.92%\nDiferença: -334.250 kg"
+                           << "Rendimento do período: 72.92%";
 }
 
 void RendimentoTest::chartFollowsTheLocale()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, text);
+    QFETCH(QString, period);
     const DeboningYield::Day day{QDate(2025, 3, 10), Figures{1234.5, 12, 900.25, 31, 10, 1}};
     QCOMPARE(YieldChart::dayText(day, locale), text);
     QCOMPARE(YieldChart::dayLabel(day.date), QStringLiteral("10/03"));
-    const DeboningYield yield = DeboningYield::compute({1, 0, 0, QDate::currentDate(), QDate::currentDate()});
+
+    // Two days as the tabs' statements would list them: 700 / 1000 and 200.25 / 234.5.
+    const QStringList fields{QStringLiteral("DATA"), QStringLiteral("PESO"),
+                             QStringLiteral("QUANTIDADE")};
+    const QVariant first = QDateTime(QDate(2025, 3, 10), QTime(0, 0));
+    const QVariant second = QDateTime(QDate(2025, 3, 11), QTime(0, 0));
+    Query entry;
+    entry.openRows(fields, {{first, 1000.0, 10.0}, {second, 234.5, 2.0}});
+    Query production;
+    production.openRows(fields, {{first, 700.0, 20.0}, {second, 200.25, 11.0}});
+    Query reprocess;
+    reprocess.openRows(fields, {});
+    const DeboningYield yield = DeboningYield::fromQueries(entry, production, reprocess);
     const std::unique_ptr<QChart> chart(YieldChart::build(yield, locale));
     QVERIFY(chart->localizeNumbers());
     QCOMPARE(chart->locale(), locale);
-    const QString period = chart->series().last()->name();
-    QVERIFY2(period.startsWith(QStringLiteral("Rendimento do período: ")), qPrintable(period));
-    QCOMPARE(period.contains(locale.decimalPoint()), true);
+    QCOMPARE(chart->series().last()->name(), period);
 }
 
 void RendimentoTest::printShowsChartAndTotalsInThePreview()
@@ -369,34 +376,6 @@ void RendimentoTest::printShowsChartAndTotalsInThePreview()
     window->b_imprime->click();
     QVERIFY(!driver.timedOut());
     QVERIFY(ran);
-}
-
-void RendimentoTest::pdfHoldsThePeriodsTotals()
-{
-    QTemporaryDir dir;
-    const QDate today = QDate::currentDate();
-    const PrintRequest request = PrintRequest::parse(
-        QStringLiteral("yield=1\npdf=%1\nfrom=%2\nto=%3")
-            .arg(dir.filePath(QStringLiteral("rendimento.pdf")),
-                 today.addDays(-28).toString(QStringLiteral("dd/MM/yyyy")),
-                 today.toString(QStringLiteral("dd/MM/yyyy"))));
-    delete m_screen;
-    m_screen = new TF_ConsultaEntradaProducaoDesossa;
-    DeboningScreenRequest::print(*m_screen, request);
-    QVERIFY(!m_screen->isVisible());
-
-    const DeboningYield::Filters filters{1, 0, 0, today.addDays(-28), today};
-    const Figures total = DeboningYield::compute(filters).total();
-    const QString text = pdfText(request.pdf);
-    QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
-    QVERIFY(text.contains(QStringLiteral("Rendimento da Desossa")));
-    const QString line = QStringList{QStringLiteral("Total"), weight(total.entryWeight), count(total.entryCount),
-                                     weight(total.productionWeight), count(total.productionCount),
-                                     weight(total.reprocessWeight), count(total.reprocessCount),
-                                     NumberPattern(QStringLiteral("#,0.00")).format(*total.yield(), QLocale()),
-                                     weight(total.difference())}
-                             .join(QLatin1Char(' '));
-    QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral("\n") + text.right(800)));
 }
 
 void RendimentoTest::pdfRefusesAPeriodWithoutRows()

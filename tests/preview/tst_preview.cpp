@@ -39,6 +39,7 @@ private Q_SLOTS:
     void pageUpAtTheTopShowsThePreviousBottom();
     void pageNumberFollowsEveryChange();
     void escapeCloses();
+    void escapeClosesTheZoomListFirst_data();
     void escapeClosesTheZoomListFirst();
     void printsWithoutPrinterToAPdf_data();
     void printsWithoutPrinterToAPdf();
@@ -225,14 +226,25 @@ void PreviewTest::escapeCloses()
     QVERIFY(closed);
 }
 
+void PreviewTest::escapeClosesTheZoomListFirst_data()
+{
+    QTest::addColumn<bool>("toFocusWindow");
+    // A key comes through the window system to the list's own window where the list grabs the
+    // keyboard (X11), or to the window that keeps the focus where a list is never activated.
+    QTest::newRow("to the list's window") << false;
+    QTest::newRow("to the focus window") << true;
+}
+
 void PreviewTest::escapeClosesTheZoomListFirst()
 {
-    whileShown([this] {
+    QFETCH(bool, toFocusWindow);
+    whileShown([this, toFocusWindow] {
         QTest::mouseClick(m_preview->cbZoom, Qt::LeftButton);
         QWidget *popup = QApplication::activePopupWidget();
         QVERIFY(popup);
-        // Through the window system, as a key on the keyboard arrives.
-        QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+        QWindow *window = toFocusWindow ? QGuiApplication::focusWindow() : popup->windowHandle();
+        QVERIFY(window);
+        QTest::keyClick(window, Qt::Key_Escape);
         QVERIFY(!QApplication::activePopupWidget());
         QVERIFY(m_preview->isVisible());
     });

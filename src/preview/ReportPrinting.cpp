@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -55,10 +54,9 @@ void ReportPrinting::printToDefault(Report &report, QWidget *parent)
 
 void ReportPrinting::writePdf(Report &report, const QString &path)
 {
-    const PageModel pages = report.layout();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !ReportPainter::writePdf(pages, &file) || !file.commit())
-        throw Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, file.errorString()));
+    QString error;
+    if (!ReportPainter::writePdf(report.layout(), path, &error))
+        throw Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, error));
 }
 
 void ReportPrinting::check(bool printed, const QPrinter &printer)

@@ -283,6 +283,10 @@ void NumEditTest::pastes_data()
     QTest::newRow("pt_BR: exponent") << brazil << -1 << "1.5e-3" << "";
     QTest::newRow("pt_BR: inner minus") << brazil << -1 << "12-3" << "";
     QTest::newRow("pt_BR: groups misplaced") << brazil << -1 << "12.34" << "";
+    QTest::newRow("pt_BR: first group of four") << brazil << -1 << "1234.567,5" << "";
+    QTest::newRow("pt_BR: a group of two") << brazil << -1 << "1.23.456" << "";
+    QTest::newRow("pt_BR: a group of four") << brazil << -1 << "1.2345,5" << "";
+    QTest::newRow("pt_BR: a leading zero group") << brazil << -1 << "0.123,5" << "";
     QTest::newRow("pt_BR: 5,000 digits") << brazil << -1 << digits5000 << "";
     QTest::newRow("pt_BR: more digits than it keeps") << brazil << -1 << QString(25, u'9') << "";
     QTest::newRow("pt_BR: a minus into the digits") << brazil << 1 << "-" << "";
@@ -291,6 +295,8 @@ void NumEditTest::pastes_data()
     QTest::newRow("en_US: plain") << unitedStates << -1 << "1234.56" << "1234.56";
     QTest::newRow("en_US: 0.005 rounds up") << unitedStates << -1 << "0.005" << "0.01";
     QTest::newRow("en_US: Brazilian form") << unitedStates << -1 << "1.234,56" << "";
+    QTest::newRow("en_US: first group of four") << unitedStates << -1 << "1234,567.5" << "";
+    QTest::newRow("en_US: groups of two") << unitedStates << -1 << "1,23,456" << "";
     QTest::newRow("en_US: exponent") << unitedStates << -1 << "1.5e-3" << "";
     QTest::newRow("en_US: inner minus") << unitedStates << -1 << "12-3" << "";
     QTest::newRow("en_US: 5,000 digits") << unitedStates << -1 << digits5000 << "";
@@ -313,6 +319,7 @@ void NumEditTest::pastes()
     if (entered.isEmpty()) {
         QCOMPARE(m_edit->text(), before);
         QCOMPARE(m_edit->beeps, 1);
+        QCOMPARE(m_edit->Value(), 7.0L);
         return;
     }
     QCOMPARE(m_edit->beeps, 0);

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void noChoiceGivesNull();
     void filterAndOrderingSurviveEachOther();
     void rowIdIsHiddenButCounted();
+    void escapeClosesAnOpenListFirst_data();
     void escapeClosesAnOpenListFirst();
 
 private:
@@ -265,16 +266,34 @@ void PesquisaGlobal5Test::rowIdIsHiddenButCounted()
     QCOMPARE(chosen, QVariant(30.0));
 }
 
+void PesquisaGlobal5Test::escapeClosesAnOpenListFirst_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<bool>("toFocusWindow");
+    // A key comes through the window system to the list's own window where the list grabs the
+    // keyboard (X11), or to the window that keeps the focus where a list is never activated.
+    QTest::newRow("field, to the list's window") << "ComboBox1" << false;
+    QTest::newRow("field, to the focus window") << "ComboBox1" << true;
+    QTest::newRow("operator, to the list's window") << "ComboBox2" << false;
+    QTest::newRow("operator, to the focus window") << "ComboBox2" << true;
+}
+
 void PesquisaGlobal5Test::escapeClosesAnOpenListFirst()
 {
+    QFETCH(QString, list);
+    QFETCH(bool, toFocusWindow);
     ModalDriver driver;
     bool stayed = false;
     driver.answer([&] {
-        QTest::mouseClick(m_dialog->ComboBox1, Qt::LeftButton);
+        // The dialog has the keyboard, as when it has just been shown.
+        m_dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_dialog));
+        QTest::mouseClick(m_dialog->findChild<QComboBox *>(list), Qt::LeftButton);
         QWidget *popup = QApplication::activePopupWidget();
         QVERIFY(popup);
-        // Through the window system, as a key on the keyboard arrives.
-        QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+        QWindow *window = toFocusWindow ? QGuiApplication::focusWindow() : popup->windowHandle();
+        QVERIFY(window);
+        QTest::keyClick(window, Qt::Key_Escape);
         stayed = !QApplication::activePopupWidget() && m_dialog->isVisible();
         QTest::keyClick(m_dialog->windowHandle(), Qt::Key_Escape);
     });

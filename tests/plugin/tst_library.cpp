@@ -270,6 +270,14 @@ void LibraryTest::rolePasswordFile_data()
         << "right" << QByteArray("[other]\r\nrolePassword=wrong\r\n[database]\r\nuser=x\r\n"
                                  "rolePassword=right\r\n")
         << "";
+    // As a Windows editor saves it: a byte-order mark before the first section, CRLF after
+    // every line; the password keeps its blanks and is not cut at the line end.
+    QTest::newRow("byte-order mark and CRLF, a blank at the end")
+        << "pa,ss;wo\\rd "
+        << QByteArray("\xEF\xBB\xBF[database]\r\nrolePassword=pa,ss;wo\\rd \r\n") << "";
+    QTest::newRow("byte-order mark and CRLF, the key on the last line without an end")
+        << " ab c" << QByteArray("\xEF\xBB\xBF[database]\r\nuser=x\r\nrolePassword= ab c")
+        << "";
     QTest::newRow("no file") << "unused" << QByteArray() << "não está configurada";
     QTest::newRow("no key") << "unused" << QByteArray("[database]\nrole=x\n")
                             << "não está configurada";

@@ -1,6 +1,7 @@
 // The preview window: generated once per showing, zoom, page keys, page number, Esc, and
 // printing to a PDF file where no printer is installed.
 #include "Application.h"
+#include "FileSizeLimit.h"
 #include "MemoryPipeline.h"
 #include "ModalDriver.h"
 #include "Report.h"
@@ -20,6 +21,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <optional>
+
 class PreviewTest : public QObject
 {
     Q_OBJECT
@@ -36,6 +39,7 @@ private Q_SLOTS:
     void pageUpAtTheTopShowsThePreviousBottom();
     void pageNumberFollowsEveryChange();
     void escapeCloses();
+    void escapeClosesTheZoomListFirst_data();
     void escapeClosesTheZoomListFirst();
     void printsWithoutPrinterToAPdf_data();
     void printsWithoutPrinterToAPdf();
@@ -222,14 +226,25 @@ void PreviewTest::escapeCloses()
     QVERIFY(closed);
 }
 
+void PreviewTest::escapeClosesTheZoomListFirst_data()
+{
+    QTest::addColumn<bool>("toFocusWindow");
+    // A key comes through the window system to the list's own window where the list grabs the
+    // keyboard (X11), or to the window that keeps the focus where a list is never activated.
+    QTest::newRow("to the list's window") << false;
+    QTest::newRow("to the focus window") << true;
+}
+
 void PreviewTest::escapeClosesTheZoomListFirst()
 {
-    whileShown([this] {
+    QFETCH(bool, toFocusWindow);
+    whileShown([this, toFocusWindow] {
         QTest::mouseClick(m_preview->cbZoom, Qt::LeftButton);
         QWidget *popup = QApplication::activePopupWidget();
         QVERIFY(popup);
-        // Through the window system, as a key on the keyboard arrives.
-        QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+        QWindow *window = toFocusWindow ? QGuiApplication::focusWindow() : popup->windowHandle();
+        QVERIFY(window);
+        QTest::keyClick(window, Qt::Key_Escape);
         QVERIFY(!QApplication::activePopupWidget());
         QVERIFY(m_preview->isVisible());
     });
@@ -237,21 +252,29 @@ void PreviewTest::escapeClosesTheZoomListFirst()
 
 void PreviewTest::printsWithoutPrinterToAPdf_data()
 {
-    QTest::addColumn<bool>("writable");
-    QTest::newRow("written") << true;
-    // The file is taken away after the dialog accepted it, as a full disk or a lost share would.
-    QTest::newRow("not written") << false;
+    QTest::addColumn<QString>("failure"); // empty: the file is written
+    QTest::newRow("written") << "";
+    // The file is taken away after the dialog accepted it, as a lost share would.
+    QTest::newRow("not written: the file taken away") << "taken away";
+    // The disk fills while the pages are being written: the older report stays whole.
+    QTest::newRow("not written: the disk full midway") << "disk full";
 }
 
 void PreviewTest::printsWithoutPrinterToAPdf()
 {
-    QFETCH(bool, writable);
+    QFETCH(QString, failure);
     if (ReportPrinting::hasPrinter())
         QSKIP("a printer is installed: the report would go to it");
     const QString path = ReportPrinting::pdfPath();
     QDir(path).removeRecursively();
     QFile::remove(path);
     QVERIFY(!QFile::exists(path));
+    const QByteArray older("%PDF an older report");
+    if (failure == QLatin1String("disk full")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(older);
+    }
     QString reported;
     Application::instance().setExceptionHandler(
         [&](QObject *, const std::exception &error) { reported = QString::fromUtf8(error.what()); });
@@ -262,23 +285,36 @@ void PreviewTest::printsWithoutPrinterToAPdf()
             QVERIFY(dialog);
             offered = dialog->printer()->outputFileName();
             dialog->accept();
-            if (!writable) {
+            if (failure == QLatin1String("taken away")) {
                 QFile::remove(path);
                 QDir().mkpath(path);
             }
         });
+        // Room for the PDF's first objects, not for its pages.
+        std::optional<FileSizeLimit> limit;
+        if (failure == QLatin1String("disk full"))
+            limit.emplace(2048);
         m_preview->B_Imprime->click();
     });
     Application::instance().setExceptionHandler(nullptr);
     QCOMPARE(offered, path);
-    if (writable) {
+    if (failure.isEmpty()) {
         QCOMPARE(reported, QString());
         QFile pdf(path);
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         QVERIFY(pdf.read(4) == "%PDF");
-    } else {
-        QCOMPARE(reported, QStringLiteral("Não foi possível gravar o relatório no arquivo %1.")
-                               .arg(QDir::toNativeSeparators(path)));
+        QVERIFY(pdf.size() > 2048);
+        return;
+    }
+    QCOMPARE(reported, QStringLiteral("Não foi possível gravar o relatório no arquivo %1.")
+                           .arg(QDir::toNativeSeparators(path)));
+    if (failure == QLatin1String("disk full")) {
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QCOMPARE(pdf.readAll(), older);
+        // Nothing half-written left beside it.
+        QCOMPARE(QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QFileInfo(path).fileName()});
     }
 }
 

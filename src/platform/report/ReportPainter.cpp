@@ -6,11 +6,11 @@
 #include "TextMeasure.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
 
 namespace {
 constexpr double millimetresPerPoint = 25.4 / 72.0;
@@ -131,20 +131,19 @@ void ReportPainter::paintPage(QPainter &painter, const PageModel &model, int ind
     painter.restore();
 }
 
-bool ReportPainter::writePdf(const PageModel &model, const QString &path)
+bool ReportPainter::writePdf(const PageModel &model, const QString &path, QString *error)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && writePdf(model, &file) && file.flush();
+    return writePdf(model, path, 0, model.pageCount() - 1, error);
 }
 
-bool ReportPainter::writePdf(const PageModel &model, QIODevice *device)
+bool ReportPainter::writePdf(const PageModel &model, const QString &path, int first, int last,
+                             QString *error)
 {
-    return writePdf(model, device, 0, model.pageCount() - 1);
-}
-
-bool ReportPainter::writePdf(const PageModel &model, QIODevice *device, int first, int last)
-{
-    QBuffer buffer;
+    // Made whole in memory, then written in one piece whose size and flush are checked: the
+    // save file's commit takes a flush cut short by a full disk for a success. The file beside
+    // it replaces the older one only when whole.
+    QByteArray pdf;
+    QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
@@ -152,28 +151,32 @@ bool ReportPainter::writePdf(const PageModel &model, QIODevice *device, int firs
         if (!paintPages(writer, model, first, last))
             return false;
     }
-    QByteArray pdf = buffer.data();
     const PdfDocumentInfo info{model.title(), model.subject(),
                                QStringLiteral("Consulta de Produção da Desossa")};
-    return info.appendTo(pdf) && device->write(pdf) == pdf.size();
+    if (!info.appendTo(pdf))
+        return false;
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.flush()
+        && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
 }
 
 bool ReportPainter::print(const PageModel &model, QPrinter *printer)
 {
-    printer->setFullPage(true);
-    printer->setPageLayout(pageLayout(model.paperSize()));
     int first = 0;
     int last = model.pageCount() - 1;
     if (printer->printRange() == QPrinter::PageRange && printer->fromPage() > 0) {
         first = printer->fromPage() - 1;
         last = std::min(last, printer->toPage() - 1);
     }
-    // A printer that writes a PDF file gets the file's description as well.
-    if (printer->outputFormat() == QPrinter::PdfFormat && !printer->outputFileName().isEmpty()) {
-        QFile file(printer->outputFileName());
-        return file.open(QIODevice::WriteOnly) && writePdf(model, &file, first, last)
-            && file.flush();
-    }
+    // Printing to a file writes it as writePdf does: whole or not at all.
+    if (!printer->outputFileName().isEmpty())
+        return writePdf(model, printer->outputFileName(), first, last, nullptr);
+    printer->setFullPage(true);
+    printer->setPageLayout(pageLayout(model.paperSize()));
     return paintPages(*printer, model, first, last);
 }
 

@@ -7,7 +7,6 @@
 class GlyphTable;
 class PageModel;
 class QPagedPaintDevice;
-class QIODevice;
 class QPainter;
 class QPrinter;
 
@@ -18,16 +17,18 @@ public:
     // Draws page `index` (from 0) with its paper corner at `origin`, in device pixels.
     static void paintPage(QPainter &painter, const PageModel &model, int index,
                           const QPointF &origin, double pixelsPerMm);
-    static bool writePdf(const PageModel &model, const QString &path);
-    static bool writePdf(const PageModel &model, QIODevice *device);
+    // Written whole or not at all: on failure an older file is left as it was, and `error`
+    // says why.
+    static bool writePdf(const PageModel &model, const QString &path, QString *error = nullptr);
     // Prints the page range chosen on the printer, or every page.
     static bool print(const PageModel &model, QPrinter *printer);
 
 private:
     static QPointF penPosition(const QRectF &rect, Qt::Alignment alignment, double width,
                                const GlyphTable &glyphs);
-    // Pages `first` to `last` (from 0) with the model's description.
-    static bool writePdf(const PageModel &model, QIODevice *device, int first, int last);
+    // Pages `first` to `last`, from 0.
+    static bool writePdf(const PageModel &model, const QString &path, int first, int last,
+                         QString *error);
     static bool paintPages(QPagedPaintDevice &device, const PageModel &model, int first,
                            int last);
 };

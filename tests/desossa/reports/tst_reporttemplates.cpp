@@ -95,6 +95,8 @@ private Q_SLOTS:
     void entryAnalyticWithSite();
     void entrySyntheticWithoutSite();
     void entryGroupHeadersRepeatOnAContinuationPage();
+    void entryAverageWithoutBoxes_data();
+    void entryAverageWithoutBoxes();
     void productionNewPagePerFamily();
     void reprocessAndReprint_data();
     void reprocessAndReprint();
@@ -214,6 +216,38 @@ void ReportTemplatesTest::entryGroupHeadersRepeatOnAContinuationPage()
         "Total Geral | 120 | 120,000 | 1,00 | 1,000 | 0,000 | 0,000 | 0,000 | 0,000 | 0,000",
         "Korax - Sistemas Corporativos - RB | Usuário: ANA | Emissão: | 03/06/2025 | Pag.: | 2",
     }, &missing), qPrintable(missing));
+}
+
+void ReportTemplatesTest::entryAverageWithoutBoxes_data()
+{
+    QTest::addColumn<bool>("analytic");
+    QTest::newRow("analytic: family, date and grand totals") << true;
+    QTest::newRow("synthetic: family and grand totals") << false;
+}
+
+void ReportTemplatesTest::entryAverageWithoutBoxes()
+{
+    // A period whose weighings have no boxes at all: every total's average, the grand total's
+    // too, shows the weight instead of dividing by 0 (40 + 9 = 49 kg).
+    QFETCH(bool, analytic);
+    const QVariant date = analytic ? day(1) : QVariant();
+    MemoryPipeline rows(entryFields);
+    rows.addRow(weighing(date, 10, 101, 0, 40.0, 8.0, 0, 0.4));
+    rows.addRow(weighing(date, 20, 201, 0, 9.0, 3.0, 0, 0.4));
+    Report report(&rows);
+    ReportEntradaTemplate::build(report);
+    prepare(report, "ppNomeUsuario", "ppLinhaProducao", "ppFamilia", "ppGroup7", analytic,
+            "ppGHEntradaDesossaLocal", analytic);
+
+    QStringList expected{
+        "Total Família | 0 | 40,000 | 8,00 | 40,000 | 0,400 | 0,800 | 0,200 | 0,100 | 0,050",
+        "Total Família | 0 | 9,000 | 3,00 | 9,000 | 0,400 | 0,800 | 0,200 | 0,100 | 0,050",
+    };
+    if (analytic)
+        expected << "0 | 49,000 | 11,00 | 49,000 | 0,800 | 1,600 | 0,400 | 0,200 | 0,100";
+    expected << "Total Geral | 0 | 49,000 | 11,00 | 49,000 | 0,800 | 1,600 | 0,400 | 0,200 | 0,100";
+    QString missing;
+    QVERIFY2(inOrder(pageLines(report.layout(), 0), expected, &missing), qPrintable(missing));
 }
 
 void ReportTemplatesTest::productionNewPagePerFamily()

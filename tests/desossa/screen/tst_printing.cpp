@@ -4,10 +4,12 @@
 #include "DateEdit.h"
 #include "DeboningScreenRequest.h"
 #include "Error.h"
+#include "FileSizeLimit.h"
 #include "LookupCombo.h"
 #include "ModalDriver.h"
 #include "NumberPattern.h"
 #include "PageControl.h"
+#include "PdfText.h"
 #include "PlantSession.h"
 #include "PrintRequest.h"
 #include "Query.h"
@@ -19,27 +21,17 @@
 #include "TNumEdit.h"
 
 #include <QApplication>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
+#include <optional>
+
 namespace {
 
 const QStringList titles{"Entrada da Desossa", "Produção da Desossa", "Reprocesso da Desossa",
                          "Reimpressão da Desossa"};
-
-QString pdfText(const QString &path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput())
-        .replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
-}
 
 } // namespace
 
@@ -293,6 +285,7 @@ void PrintingTest::pdfRefusals_data()
     QTest::newRow("unknown site") << "site" << "Local de produção 77 não encontrad";
     QTest::newRow("unknown family") << "family" << "Família 77 não encontrada";
     QTest::newRow("unwritable file") << "pdf" << "Não foi possível gravar o arquivo";
+    QTest::newRow("disk full midway") << "disk" << "Não foi possível gravar o arquivo";
 }
 
 void PrintingTest::pdfRefusals()
@@ -327,6 +320,10 @@ void PrintingTest::pdfRefusals()
     }
     try {
         TF_ConsultaEntradaProducaoDesossa screen;
+        // Room for the PDF's first objects, not for its pages.
+        std::optional<FileSizeLimit> limit;
+        if (field == QLatin1String("disk"))
+            limit.emplace(4096);
         DeboningScreenRequest::print(screen, request);
         QFAIL("printed");
     } catch (const Error &error) {

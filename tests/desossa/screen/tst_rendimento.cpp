@@ -1,5 +1,5 @@
 // The deboning yield window on the demo plant: opened from the screen's toolbar over its
-// choices, its day rows equal to the tabs' sums, hovering, printing and the PDF.
+// choices, its day rows equal to the tabs' sums, hovering, printing and refusing an empty PDF.
 #include "Application.h"
 #include "DataGrid.h"
 #include "DateEdit.h"
@@ -9,6 +9,7 @@
 #include "ModalDriver.h"
 #include "NumberPattern.h"
 #include "PageControl.h"
+#include "PdfText.h"
 #include "PlantSession.h"
 #include "PrintRequest.h"
 #include "Query.h"
@@ -42,16 +43,6 @@
 namespace {
 
 using Figures = DeboningYield::Figures;
-
-QString pdfText(const QString &path)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        return {};
-    return QString::fromUtf8(process.readAllStandardOutput())
-        .replace(QRegularExpression(QStringLiteral("[ \\t]+")), QStringLiteral(" "));
-}
 
 QString weight(double value)
 {
@@ -99,7 +90,7 @@ private Q_SLOTS:
     void chartFollowsTheLocale_data();
     void chartFollowsTheLocale();
     void printShowsChartAndTotalsInThePreview();
-    void pdfHoldsThePeriodsTotals();
+    void pdfDescribesItself();
     void pdfRefusesAPeriodWithoutRows();
 
 private:
@@ -465,33 +456,52 @@ void RendimentoTest::chartFollowsTheLocale_data()
 {
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QString>("text");
-    // 900.25 / 1234.5 = 72.92 %; 900.25 - 1234.5 = -334.25.
+    QTest::addColumn<QString>("period"); // the period's line in the legend
+    // 900.25 / 1234.5 = 72.92 %; 900.25 - 1234.5 = -334.25. The period's yield is the
+    // totals' ratio, not the mean of the days' 70 % and 85.39 %.
     QTest::newRow("pt_BR") << QLocale(QStringLiteral("pt_BR"))
                            << "10/03/2025\nEntrada: 1.234,500 kg (12)\nProdução: 900,250 kg (31 caixas)\n"
-                              "Reprocesso: 10,000 kg (1)\nRendimento: 72,92%\nDiferença: -334,250 kg";
+                              "Reprocesso: 10,000 kg (1)\nRendimento: 72,92%\nDiferença: -334,250 kg"
+                           << "Rendimento do período: 72,92%";
     QTest::newRow("en_US") << QLocale(QStringLiteral("en_US"))
                            << "10/03/2025\nEntrada: 1,234.500 kg (12)\nProdução: 900.250 kg (31 caixas)\n"
-                              "Reprocesso: 10.000 kg (1)\nRendimento: 72.92%\nDiferença: -334.250 kg";
+                              "Reprocesso: 10.000 kg (1)\nRendimento: 72.92%\nDiferença: -334.250 kg"
+                           << "Rendimento do período: 72.92%";
+    // A point for decimals and an apostrophe between thousands.
+    QTest::newRow("de_CH") << QLocale(QStringLiteral("de_CH"))
+                           << "10/03/2025\nEntrada: 1’234.500 kg (12)\nProdução: 900.250 kg (31 caixas)\n"
+                              "Reprocesso: 10.000 kg (1)\nRendimento: 72.92%\nDiferença: -334.250 kg"
+                           << "Rendimento do período: 72.92%";
 }
 
 void RendimentoTest::chartFollowsTheLocale()
 {
     QFETCH(QLocale, locale);
     QFETCH(QString, text);
+    QFETCH(QString, period);
     const QDate date(2025, 3, 10);
     const DeboningYield::Span day{date, date, Figures{1234.5, 12, 900.25, 31, 10, 1}, 0};
     QCOMPARE(YieldChart::spanText(day, locale), text);
     QCOMPARE(YieldChart::dayLabel(date), QStringLiteral("10/03"));
-    const QDate today = QDate::currentDate();
-    const DeboningYield yield = DeboningYield::compute({1, 0, 0, today, today});
+
+    // Two days as the tabs' statements would list them: 700 / 1000 and 200.25 / 234.5.
+    const QStringList fields{QStringLiteral("DATA"), QStringLiteral("PESO"),
+                             QStringLiteral("QUANTIDADE")};
+    const QVariant first = QDateTime(date, QTime(0, 0));
+    const QVariant second = QDateTime(date.addDays(1), QTime(0, 0));
+    Query entry;
+    entry.openRows(fields, {{first, 1000.0, 10.0}, {second, 234.5, 2.0}});
+    Query production;
+    production.openRows(fields, {{first, 700.0, 20.0}, {second, 200.25, 11.0}});
+    Query reprocess;
+    reprocess.openRows(fields, {});
+    const DeboningYield yield = DeboningYield::fromQueries(entry, production, reprocess);
+    const DeboningYield::Grouping days = DeboningYield::Grouping::Day;
     const std::unique_ptr<QChart> chart(YieldChart::build(
-        yield.spans(DeboningYield::Grouping::Day, today, today), yield.total(),
-        DeboningYield::Grouping::Day, locale));
+        yield.spans(days, date, date.addDays(1)), yield.total(), days, locale));
     QVERIFY(chart->localizeNumbers());
     QCOMPARE(chart->locale(), locale);
-    const QString period = chart->series().last()->name();
-    QVERIFY2(period.startsWith(QStringLiteral("Rendimento do período: ")), qPrintable(period));
-    QCOMPARE(period.contains(locale.decimalPoint()), true);
+    QCOMPARE(chart->series().last()->name(), period);
 }
 
 void RendimentoTest::printShowsChartAndTotalsInThePreview()
@@ -536,7 +546,9 @@ void RendimentoTest::printShowsChartAndTotalsInThePreview()
     QVERIFY(ran);
 }
 
-void RendimentoTest::pdfHoldsThePeriodsTotals()
+// The yield report's figures are checked on a hand-worked plant elsewhere; here, what a PDF
+// reader finds in it and says of it.
+void RendimentoTest::pdfDescribesItself()
 {
     QTemporaryDir dir;
     const QDate today = QDate::currentDate();
@@ -550,22 +562,10 @@ void RendimentoTest::pdfHoldsThePeriodsTotals()
     DeboningScreenRequest::print(*m_screen, request);
     QVERIFY(!m_screen->isVisible());
 
-    const DeboningYield::Filters filters{1, 0, 0, today.addDays(-28), today};
-    const Figures total = DeboningYield::compute(filters).total();
     const QString text = pdfText(request.pdf);
     QVERIFY2(!text.isEmpty(), "pdftotext read nothing");
-    QVERIFY(text.contains(QStringLiteral("Rendimento da Desossa")));
-    const QString line = QStringList{QStringLiteral("Total"), weight(total.entryWeight), count(total.entryCount),
-                                     weight(total.productionWeight), count(total.productionCount),
-                                     weight(total.reprocessWeight), count(total.reprocessCount),
-                                     NumberPattern(QStringLiteral("#,0.00")).format(*total.yield(), QLocale()),
-                                     weight(total.difference())}
-                             .join(QLatin1Char(' '));
-    QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral("\n") + text.right(800)));
     // The chart's labels are text a reader finds.
-    const QString period = QStringLiteral("Rendimento do período: ")
-        + NumberPattern(QStringLiteral("#,0.00")).format(*total.yield(), QLocale()) + u'%';
-    QVERIFY2(text.contains(period), qPrintable(period));
+    QVERIFY(text.contains(QStringLiteral("Rendimento do período: ")));
     QVERIFY(text.contains(YieldChart::dayLabel(today)));
     QVERIFY(text.contains(QStringLiteral("Rendimento por Corte")));
 

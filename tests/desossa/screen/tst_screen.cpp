@@ -399,15 +399,26 @@ void ScreenTest::orderNumber()
 void ScreenTest::escapeClosesAnOpenPopupFirst_data()
 {
     QTest::addColumn<QString>("control");
-    QTest::newRow("Empresa") << "DBLookupComboBox2";
-    QTest::newRow("Linha de Produção") << "DBLookupComboBox1";
-    QTest::newRow("Local de Produção") << "dbLookLocalP";
-    QTest::newRow("calendar of the first day") << "dtDataInicial";
+    QTest::addColumn<bool>("toFocusWindow");
+    // A key comes through the window system to the popup's own window where the popup grabs
+    // the keyboard (X11), or to the window that keeps the focus where a popup is never
+    // activated.
+    for (const bool toFocusWindow : {false, true}) {
+        const char *route = toFocusWindow ? ", to the focus window" : ", to the popup's window";
+        const auto row = [&](const char *name) -> QTestData & {
+            return QTest::newRow((QByteArray(name) + route).constData());
+        };
+        row("Empresa") << "DBLookupComboBox2" << toFocusWindow;
+        row("Linha de Produção") << "DBLookupComboBox1" << toFocusWindow;
+        row("Local de Produção") << "dbLookLocalP" << toFocusWindow;
+        row("calendar of the first day") << "dtDataInicial" << toFocusWindow;
+    }
 }
 
 void ScreenTest::escapeClosesAnOpenPopupFirst()
 {
     QFETCH(QString, control);
+    QFETCH(bool, toFocusWindow);
     QWidget *widget = m_screen->findChild<QWidget *>(control);
     QVERIFY(widget);
     if (auto *combo = qobject_cast<QComboBox *>(widget)) {
@@ -420,7 +431,9 @@ void ScreenTest::escapeClosesAnOpenPopupFirst()
     QVERIFY(popup);
     // Through the window system, as a key pressed on the keyboard arrives, so that the
     // window's shortcuts get their chance before the popup does.
-    QTest::keyClick(popup->windowHandle(), Qt::Key_Escape);
+    QWindow *window = toFocusWindow ? QGuiApplication::focusWindow() : popup->windowHandle();
+    QVERIFY(window);
+    QTest::keyClick(window, Qt::Key_Escape);
     QVERIFY(!QApplication::activePopupWidget());
     QVERIFY(m_screen->isVisible());
     // The next Esc, with nothing open, closes the screen.

@@ -139,6 +139,27 @@ void TestSqlProducao::rows_data()
                            QStringLiteral("2|7|20|1")),
                        row(QStringLiteral("0"), QStringLiteral("2001"), Sete,
                            QStringLiteral("1|6|11.25|0.25"))};
+    // Lots 24 and 26 on line 1: 2 boxes, 3 + 5 pieces, 14 + 16 kg, 0.6 + 0.4 tare; lot 25 on
+    // line 5 of company 8.
+    const Filters twoLines = Filters::over(D.addDays(3), D.addDays(3));
+    const QString lineOne = row(QStringLiteral("10"), QStringLiteral("2001"), Sete,
+                                QStringLiteral("2|8|30|1"));
+    const QString lineFive = row(QStringLiteral("10"), QStringLiteral("2001"), Oito,
+                                 QStringLiteral("1|7|24|0.6"));
+    QTest::newRow("one product's lots of one day, site and order on two lines stay apart")
+        << twoLines << QStringList{lineOne, lineFive};
+    QTest::newRow("the same lots, site 1")
+        << twoLines.with(&Filters::site, 1)
+        << QStringList{row(QStringLiteral("10"), QStringLiteral("2001"), Sete,
+                           QStringLiteral("2|8|30|1"), QStringLiteral("null"),
+                           QStringLiteral("1|Sala 1")),
+                       row(QStringLiteral("10"), QStringLiteral("2001"), Oito,
+                           QStringLiteral("1|7|24|0.6"), QStringLiteral("null"),
+                           QStringLiteral("1|Sala 1"))};
+    QTest::newRow("the same lots, company 7: line 1's only")
+        << twoLines.with(&Filters::company, 7) << QStringList{lineOne};
+    QTest::newRow("the same lots, company 8: line 5's only")
+        << twoLines.with(&Filters::company, 8) << QStringList{lineFive};
 }
 
 void TestSqlProducao::rows()

@@ -227,29 +227,44 @@ void tst_SheetExport::csv_data()
     QTest::addColumn<QLocale>("locale");
     QTest::addColumn<QByteArray>("expected");
 
-    QTest::newRow("comma decimals: semicolons")
-        << QLocale(QLocale::Portuguese, QLocale::Brazil)
-        << QByteArray("\xEF\xBB\xBF"
-                      ";;Produção;\r\n"
-                      "Produto;Data;Peso;Caixas\r\n"
-                      "Data: 01/06/2025;;15,500;3\r\n"
-                      "Alcatra;01/06/2025;10,250;2\r\n"
-                      "Picanha;01/06/2025 08:30:00;5,250;1\r\n"
-                      "Data: 02/06/2025;;7,000;4\r\n"
-                      "\"Maminha; \"\"extra\"\"\";02/06/2025;7,000;4\r\n"
-                      ";;22,500;7\r\n");
+    const QByteArray semicolons("\xEF\xBB\xBF"
+                                ";;Produção;\r\n"
+                                "Produto;Data;Peso;Caixas\r\n"
+                                "Data: 01/06/2025;;15,500;3\r\n"
+                                "Alcatra;01/06/2025;10,250;2\r\n"
+                                "Picanha;01/06/2025 08:30:00;5,250;1\r\n"
+                                "Data: 02/06/2025;;7,000;4\r\n"
+                                "\"Maminha; \"\"extra\"\"\";02/06/2025;7,000;4\r\n"
+                                ";;22,500;7\r\n");
     // The same texts read with a point for decimals: the commas in them force quotes.
-    QTest::newRow("point decimals: commas")
-        << QLocale(QLocale::English, QLocale::UnitedStates)
-        << QByteArray("\xEF\xBB\xBF"
-                      ",,Produção,\r\n"
-                      "Produto,Data,Peso,Caixas\r\n"
-                      "Data: 01/06/2025,,\"15,500\",3\r\n"
-                      "Alcatra,01/06/2025,\"10,250\",2\r\n"
-                      "Picanha,01/06/2025 08:30:00,\"5,250\",1\r\n"
-                      "Data: 02/06/2025,,\"7,000\",4\r\n"
-                      "\"Maminha; \"\"extra\"\"\",02/06/2025,\"7,000\",4\r\n"
-                      ",,\"22,500\",7\r\n");
+    const QByteArray commas("\xEF\xBB\xBF"
+                            ",,Produção,\r\n"
+                            "Produto,Data,Peso,Caixas\r\n"
+                            "Data: 01/06/2025,,\"15,500\",3\r\n"
+                            "Alcatra,01/06/2025,\"10,250\",2\r\n"
+                            "Picanha,01/06/2025 08:30:00,\"5,250\",1\r\n"
+                            "Data: 02/06/2025,,\"7,000\",4\r\n"
+                            "\"Maminha; \"\"extra\"\"\",02/06/2025,\"7,000\",4\r\n"
+                            ",,\"22,500\",7\r\n");
+    // The separator follows the locale's decimal separator, not its language or country:
+    // Portuguese of Portugal and Brazil both write a comma, German of Germany a comma and of
+    // Switzerland a point, and English is not the only language with a point.
+    QTest::newRow("pt_BR, comma decimals: semicolons")
+        << QLocale(QLocale::Portuguese, QLocale::Brazil) << semicolons;
+    QTest::newRow("pt_PT, comma decimals: semicolons")
+        << QLocale(QLocale::Portuguese, QLocale::Portugal) << semicolons;
+    QTest::newRow("de_DE, comma decimals: semicolons")
+        << QLocale(QLocale::German, QLocale::Germany) << semicolons;
+    QTest::newRow("fr_FR, comma decimals: semicolons")
+        << QLocale(QLocale::French, QLocale::France) << semicolons;
+    QTest::newRow("es_ES, comma decimals: semicolons")
+        << QLocale(QLocale::Spanish, QLocale::Spain) << semicolons;
+    QTest::newRow("en_US, point decimals: commas")
+        << QLocale(QLocale::English, QLocale::UnitedStates) << commas;
+    QTest::newRow("de_CH, point decimals: commas")
+        << QLocale(QLocale::German, QLocale::Switzerland) << commas;
+    QTest::newRow("ja_JP, point decimals: commas")
+        << QLocale(QLocale::Japanese, QLocale::Japan) << commas;
 }
 
 void tst_SheetExport::csv()

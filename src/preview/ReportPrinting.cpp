@@ -1,6 +1,7 @@
 #include "ReportPrinting.h"
 
 #include "Error.h"
+#include "OutputFile.h"
 #include "Report.h"
 #include "ReportPainter.h"
 
@@ -8,7 +9,6 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QWidget>
 
@@ -56,9 +56,9 @@ void ReportPrinting::printToDefault(Report &report, QWidget *parent)
 void ReportPrinting::writePdf(Report &report, const QString &path)
 {
     const PageModel pages = report.layout();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || !ReportPainter::writePdf(pages, &file) || !file.commit())
-        throw Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, file.errorString()));
+    OutputFile file(path);
+    if (!file.open() || !ReportPainter::writePdf(pages, file.device()) || !file.commit())
+        throw Error(OutputFile::notWritten(path, file.errorString()));
 }
 
 void ReportPrinting::check(bool printed, const QPrinter &printer)

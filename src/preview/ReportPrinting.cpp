@@ -42,8 +42,7 @@ void ReportPrinting::printToDefault(Report &report, QWidget *parent)
         return;
     }
     const QString path = pdfPath();
-    if (!report.writePdf(path))
-        throw fileNotWritten(path);
+    writePdf(report, path);
     QMessageBox box(QMessageBox::Information, parent ? parent->windowTitle() : QString(),
                     QStringLiteral("Nenhuma impressora está instalada. O relatório foi gravado no "
                                    "arquivo:\n%1")

@@ -306,8 +306,8 @@ void OutputsTest::fullDisk()
 
     const Run result = run(arguments(job, path), env);
 
-    checkRefusal(result, QStringLiteral("Não foi possível gravar o arquivo %1: sem espaço em disco.")
-                             .arg(path));
+    checkRefusal(result, QStringLiteral("Não foi possível gravar o arquivo %1: %2.")
+                             .arg(path, QStringLiteral("sem espaço em disco")));
     QCOMPARE(kindOf(path), older ? QStringLiteral("file") : QStringLiteral("none"));
     QCOMPARE(bytesOf(path), bytes);
     QCOMPARE(entries(disk.filePath(QString())), before);

@@ -44,8 +44,8 @@ QString ErrorText::fromConnection(sqlite3 *db)
     const QString engineMessage = QString::fromUtf8(sqlite3_errmsg(db));
     const int code = sqlite3_extended_errcode(db) & 0xff;
     // A write-ahead log or its index that can't grow is an I/O error to the engine.
-    if (code == SQLITE_FULL
-        || ((code == SQLITE_IOERR || code == SQLITE_CANTOPEN) && sqlite3_system_errno(db) == ENOSPC))
+    const bool fileError = code == SQLITE_IOERR || code == SQLITE_CANTOPEN;
+    if (code == SQLITE_FULL || (fileError && sqlite3_system_errno(db) == ENOSPC))
         return QStringLiteral("ORA-01653: sem espaço em disco (%1)").arg(engineMessage);
     if (code == SQLITE_NOTADB)
         return notAPlant(QString::fromUtf8(sqlite3_db_filename(db, "main")));

@@ -88,7 +88,8 @@ PrintRequest PrintRequest::parse(const QString &text)
         } else if (name == QLatin1String("detail")) {
             request.detail = true;
         } else {
-            refuse(QStringLiteral("Opção de impressão desconhecida: \"%1\".").arg(VisibleText::of(name)));
+            refuse(QStringLiteral("Opção de impressão desconhecida: \"%1\".")
+                       .arg(VisibleText::of(name)));
         }
     }
     if (exporting && request.yield)

@@ -54,13 +54,8 @@ QString OutputFile::reason(const QString &systemText)
     const char *const noSpace = "No space left on device";
     if (systemText == QLatin1String(noSpace)
         || systemText == QCoreApplication::translate("QIODevice", noSpace))
-        return fullDisk();
+        return QStringLiteral("sem espaço em disco");
     return systemText;
-}
-
-QString OutputFile::fullDisk()
-{
-    return QStringLiteral("sem espaço em disco");
 }
 
 QString OutputFile::notWritten(const QString &path, const QString &reason)

@@ -26,7 +26,6 @@ public:
     static QString unfit(const QString &path);
     // The reason for a failed write reported by the system as `systemText`.
     static QString reason(const QString &systemText);
-    static QString fullDisk();
     // The one-line message of a file that was not written, and why.
     static QString notWritten(const QString &path, const QString &reason);
 

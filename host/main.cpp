@@ -1,6 +1,7 @@
 // The demo host: opens the plant's database, hands its connection to the library and opens
 // "Consulta de Produção da Desossa" through the library's exports.
 #include "DemoDatabase.h"
+#include "ErrorLog.h"
 #include "HandOver.h"
 #include "HostDatabase.h"
 
@@ -14,23 +15,29 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+
+#include <pwd.h>
+#include <unistd.h>
 
 namespace {
 
 using DBSyncFunction = void (*)(int32_t, void *, int32_t);
 using OpenScreenFunction = void (*)(int32_t, uint8_t);
 using LibExitFunction = void (*)();
-using PrintFunction = int32_t (*)(const char *, char *, int32_t);
+using MessageFunction = void (*)(const char *, void *);
+using PrintFunction = int32_t (*)(const char *, MessageFunction, void *);
 
 bool printing = false;
+ErrorLog errorLog;
 
 int fail(const QString &message)
 {
-    qCritical("%s", qPrintable(message));
+    errorLog.message(message);
     if (!printing && QGuiApplication::platformName() != QLatin1String("offscreen"))
         QMessageBox::critical(nullptr, QStringLiteral("Desossa"), message);
     return 1;
@@ -53,27 +60,31 @@ const QStringList printFilters{QStringLiteral("from"), QStringLiteral("to"), QSt
                                QStringLiteral("line"), QStringLiteral("family"), QStringLiteral("site")};
 
 // The library's request: a tab's report or the yield's to --pdf, or with --export the tab's grid
-// to --xlsx or --csv.
+// to --xlsx or --csv. Values go percent-encoded, so that none, whatever it holds, reads as
+// another line of the request.
 QByteArray printRequest(const QCommandLineParser &parser)
 {
     const bool exporting = parser.isSet(QStringLiteral("export"));
-    QStringList lines;
+    QList<QByteArray> lines;
+    const auto add = [&lines](const QString &name, const QString &value) {
+        lines << name.toUtf8() + '=' + QUrl::toPercentEncoding(value);
+    };
     if (exporting || parser.isSet(QStringLiteral("print")))
-        lines << QStringLiteral("tab=") + parser.value(exporting ? QStringLiteral("export")
-                                                                 : QStringLiteral("print"));
+        add(QStringLiteral("tab"),
+            parser.value(exporting ? QStringLiteral("export") : QStringLiteral("print")));
     if (parser.isSet(QStringLiteral("yield")))
-        lines << QStringLiteral("yield=1");
+        add(QStringLiteral("yield"), QStringLiteral("1"));
     for (const QString &file : {QStringLiteral("pdf"), QStringLiteral("xlsx"), QStringLiteral("csv")}) {
         if (parser.isSet(file) || (file == QLatin1String("pdf") && !exporting))
-            lines << file + QLatin1Char('=') + parser.value(file);
+            add(file, parser.value(file));
     }
     for (const QString &name : printFilters + QStringList{QStringLiteral("company")}) {
         if (parser.isSet(name))
-            lines << name + QLatin1Char('=') + parser.value(name);
+            add(name, parser.value(name));
     }
     if (parser.isSet(QStringLiteral("detail")))
-        lines << QStringLiteral("detail=1");
-    return lines.join(QLatin1Char('\n')).toUtf8();
+        add(QStringLiteral("detail"), QStringLiteral("1"));
+    return lines.join('\n');
 }
 
 } // namespace
@@ -93,6 +104,18 @@ int main(int argc, char *argv[])
     // A nightly report, the version or the help needs no display.
     if ((printing || windowless) && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A nightly report that succeeds says nothing; what Qt and the libraries say goes to the log.
+    if (printing) {
+        errorLog.divert();
+        // Run by cron or a service there is no session's runtime folder; Qt would take this
+        // one all the same, after a warning.
+        if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+            const passwd *user = getpwuid(geteuid());
+            if (user)
+                qputenv("XDG_RUNTIME_DIR", QFile::encodeName(QDir::tempPath())
+                                              + "/runtime-" + user->pw_name);
+        }
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("desossa-host"));
     QApplication::setApplicationVersion(QStringLiteral(DESOSSA_VERSION));
@@ -146,6 +169,9 @@ int main(int argc, char *argv[])
         {QStringLiteral("xlsx"), QStringLiteral("the XLSX workbook --export writes"), QStringLiteral("file")},
         {QStringLiteral("csv"), QStringLiteral("the CSV file --export writes"), QStringLiteral("file")},
     });
+    // A bad option is told as every other failure; then the help and the version as Qt shows them.
+    if (!parser.parse(QCoreApplication::arguments()))
+        return fail(parser.errorText());
     parser.process(app);
     if (!printing) {
         for (const QString &name : printFilters + QStringList{QStringLiteral("detail")}) {
@@ -238,9 +264,12 @@ int main(int argc, char *argv[])
     try {
         dbSync(0, &db, 0);
         if (printing) {
-            char message[1024] = {};
-            if (print(printRequest(parser).constData(), message, sizeof message) != 0)
-                status = fail(QString::fromUtf8(message));
+            QString message;
+            const auto receive = [](const char *text, void *context) {
+                *static_cast<QString *>(context) = QString::fromUtf8(text);
+            };
+            if (print(printRequest(parser).constData(), receive, &message) != 0)
+                status = fail(message);
         } else {
             openScreen(0, 1);
         }

@@ -1,6 +1,7 @@
 #include "HostDatabase.h"
 
 #include "DemoPlant.h"
+#include "ErrorText.h"
 #include "HostDriver.h"
 #include "HostSchema.h"
 #include "PlantYear.h"
@@ -25,8 +26,27 @@ const char *const listTableConversion =
     "UPDATE CLAUSULA_IN SET NUMERO = TO_NUMBER(NEW.NUMERO), DATA = ORA_TO_DATE(NEW.DATA) "
     "WHERE rowid = NEW.rowid; END";
 
+// Every plant's database has its settings table from the day it was made.
+bool isPlant(sqlite3 *db, QString *error)
+{
+    sqlite3_stmt *stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT 1 FROM main.sqlite_master WHERE type = 'table' AND "
+                                    "name = 'HOSTDB_SETTING'",
+                                -1, &stmt, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(stmt);
+    if (rc == SQLITE_DONE)
+        *error = ErrorText::notAPlant(QString::fromUtf8(sqlite3_db_filename(db, "main")));
+    else if (rc != SQLITE_ROW)
+        *error = ErrorText::fromConnection(db);
+    sqlite3_finalize(stmt);
+    return rc == SQLITE_ROW;
+}
+
 bool setUpSession(sqlite3 *db, QString *error)
 {
+    if (!isPlant(db, error))
+        return false;
     if (!HostSchema::createSessionTables(db, error))
         return false;
     if (sqlite3_exec(db, listTableConversion, nullptr, nullptr, nullptr) != SQLITE_OK) {

@@ -1,6 +1,11 @@
 #include "ErrorText.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
+
+#include <sqlite3.h>
+
+#include <cerrno>
 
 namespace hostdb {
 
@@ -34,6 +39,26 @@ QString ErrorText::fromEngine(const QString &engineMessage)
     return QStringLiteral("ORA-00600: internal error (%1)").arg(engineMessage);
 }
 
+QString ErrorText::fromConnection(sqlite3 *db)
+{
+    const QString engineMessage = QString::fromUtf8(sqlite3_errmsg(db));
+    const int code = sqlite3_extended_errcode(db) & 0xff;
+    // A write-ahead log or its index that can't grow is an I/O error to the engine.
+    const bool fileError = code == SQLITE_IOERR || code == SQLITE_CANTOPEN;
+    if (code == SQLITE_FULL || (fileError && sqlite3_system_errno(db) == ENOSPC))
+        return QStringLiteral("ORA-01653: sem espaço em disco (%1)").arg(engineMessage);
+    if (code == SQLITE_NOTADB)
+        return notAPlant(QString::fromUtf8(sqlite3_db_filename(db, "main")));
+    return fromEngine(engineMessage);
+}
+
+QString ErrorText::notAPlant(const QString &path)
+{
+    return QStringLiteral("ORA-12154: could not resolve the connect identifier (%1 is %2)")
+        .arg(path, QFileInfo(path).size() == 0 ? QStringLiteral("an empty file")
+                                                : QStringLiteral("not a plant database"));
+}
+
 QString ErrorText::forUser(const QString &rawMessage)
 {
     static const QRegularExpression code(QStringLiteral("(ORA|PLS)-(\\d{5}):\\s*([^\\n]*)"));
@@ -58,6 +83,7 @@ QString ErrorText::forUser(const QString &rawMessage)
         {1008, "Nem todos os parâmetros do comando foram informados."},
         {1017, "Usuário ou senha inválidos."},
         {1400, "Um campo obrigatório não foi preenchido."},
+        {1653, "Sem espaço em disco para o banco de dados."},
         {1722, "Número inválido."},
         {1830, "Data inválida."},
         {1861, "Data inválida."},

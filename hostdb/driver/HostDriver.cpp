@@ -91,7 +91,7 @@ bool HostDriver::open(const QString &db, const QString &user, const QString &, c
         flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
     }
     if (sqlite3_open_v2(name.constData(), &m_session->db, flags, nullptr) != SQLITE_OK)
-        return fail(ErrorText::fromEngine(QString::fromUtf8(sqlite3_errmsg(m_session->db))));
+        return fail(ErrorText::fromConnection(m_session->db));
     sqlite3_busy_timeout(m_session->db, 5000);
     // A double-quoted name is a name, never a text, as in Oracle: "NADA" names a column.
     sqlite3_db_config(m_session->db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
@@ -101,7 +101,7 @@ bool HostDriver::open(const QString &db, const QString &user, const QString &, c
     // Sorts and window buffers stay in memory, as on a server, not spilled to temporary files.
     if (!runPlain("PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON; "
                   "PRAGMA temp_store = MEMORY;"))
-        return fail(ErrorText::fromEngine(QString::fromUtf8(sqlite3_errmsg(m_session->db))));
+        return fail(ErrorText::fromConnection(m_session->db));
     if (!OracleFunctions::install(m_session->db, m_session.get(), &error))
         return fail(ErrorText::fromEngine(error));
     if (sessionSetup() && !sessionSetup()(m_session->db, &error))
@@ -136,7 +136,7 @@ bool HostDriver::runTransactionStatement(const char *sql, const QString &failure
     if (runPlain(sql))
         return true;
     setLastError(QSqlError(failure,
-                           ErrorText::fromEngine(QString::fromUtf8(sqlite3_errmsg(m_session->db))),
+                           ErrorText::fromConnection(m_session->db),
                            QSqlError::TransactionError));
     return false;
 }

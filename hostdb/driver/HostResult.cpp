@@ -16,11 +16,6 @@ namespace hostdb {
 
 namespace {
 
-QString engineMessage(sqlite3 *db)
-{
-    return QString::fromUtf8(sqlite3_errmsg(db));
-}
-
 bool isDateType(const char *declared)
 {
     if (!declared)
@@ -128,7 +123,7 @@ bool HostResult::compile(const QString &sql, sqlite3_stmt **stmt)
     const QByteArray utf8 = sql.toUtf8();
     const char *tail = nullptr;
     if (sqlite3_prepare_v2(session()->db, utf8.constData(), int(utf8.size()), stmt, &tail) != SQLITE_OK)
-        return fail(engineMessage(session()->db));
+        return fail(ErrorText::fromConnection(session()->db));
     if (tail && QByteArray(tail).trimmed().size() > 0) {
         sqlite3_finalize(*stmt);
         *stmt = nullptr;
@@ -238,7 +233,7 @@ bool HostResult::bindStatement(sqlite3_stmt *stmt)
             rc = sqlite3_bind_double(stmt, i, d);
         }
         if (rc != SQLITE_OK)
-            return fail(engineMessage(session()->db));
+            return fail(ErrorText::fromConnection(session()->db));
     }
     return true;
 }
@@ -317,7 +312,7 @@ bool HostResult::runStatement(sqlite3_stmt *stmt, bool keepRows, QVariantList *f
         ++m_rowCount;
     }
     if (rc != SQLITE_DONE) {
-        const QString message = engineMessage(session()->db);
+        const QString message = ErrorText::fromConnection(session()->db);
         sqlite3_reset(stmt);
         clearCells();
         return fail(message);
@@ -403,7 +398,7 @@ bool HostResult::runProcedure(const SqlTranslator::Step &step, sqlite3_stmt *arg
         ? "INSERT INTO INCONSISTENCIA_CONTABILIZACAO SELECT * FROM INCONSISTENCIA_PENDENTE"
         : "DELETE FROM INCONSISTENCIA_PENDENTE";
     if (sqlite3_exec(s->db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
-        return fail(engineMessage(s->db));
+        return fail(ErrorText::fromConnection(s->db));
     return true;
 }
 
@@ -414,7 +409,7 @@ bool HostResult::setRole()
     sqlite3_stmt *stmt = nullptr;
     const char *sql = "SELECT VALUE FROM HOSTDB_SETTING WHERE NAME = ?1";
     if (sqlite3_prepare_v2(s->db, sql, -1, &stmt, nullptr) != SQLITE_OK)
-        return fail(engineMessage(s->db));
+        return fail(ErrorText::fromConnection(s->db));
     const QByteArray key = ("ROLE_PASSWORD:" + role).toUtf8();
     sqlite3_bind_text(stmt, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
     QByteArray stored;
@@ -451,12 +446,12 @@ bool HostResult::endTransactionInBlock(const QString &sql)
     sqlite3 *db = session()->db;
     if (sql == QLatin1String("COMMIT")
         && sqlite3_exec(db, "RELEASE hostdb_block", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return fail(engineMessage(db));
+        return fail(ErrorText::fromConnection(db));
     if (!sqlite3_get_autocommit(db)
         && sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-        return fail(engineMessage(db));
+        return fail(ErrorText::fromConnection(db));
     if (sqlite3_exec(db, "SAVEPOINT hostdb_block", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return fail(engineMessage(db));
+        return fail(ErrorText::fromConnection(db));
     return true;
 }
 
@@ -484,7 +479,7 @@ bool HostResult::exec()
             if (!sqlite3_get_autocommit(db)
                 && sqlite3_exec(db, m_translation.steps.first().sql.toUtf8().constData(), nullptr,
                                 nullptr, nullptr) != SQLITE_OK)
-                return fail(engineMessage(db));
+                return fail(ErrorText::fromConnection(db));
             setSelect(false);
             setActive(true);
             return true;
@@ -498,7 +493,7 @@ bool HostResult::exec()
 
     // A block runs whole or not at all.
     if (sqlite3_exec(db, "SAVEPOINT hostdb_block", nullptr, nullptr, nullptr) != SQLITE_OK)
-        return fail(engineMessage(db));
+        return fail(ErrorText::fromConnection(db));
     int changes = 0;
     for (qsizetype i = 0; i < m_translation.steps.size(); ++i) {
         const SqlTranslator::Step &step = m_translation.steps.at(i);

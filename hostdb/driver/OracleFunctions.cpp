@@ -516,7 +516,7 @@ void companyPermissionFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
     sqlite3_stmt *stmt = nullptr;
     const char *sql = "SELECT 1 FROM EMPRESAS_PERMITIDAS WHERE CODIGO_EMPRESA = ?1";
     if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
-        resultError(ctx, ErrorText::fromEngine(QString::fromUtf8(sqlite3_errmsg(db))));
+        resultError(ctx, ErrorText::fromConnection(db));
         sqlite3_finalize(stmt);
         return;
     }
@@ -524,7 +524,7 @@ void companyPermissionFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
     const int rc = sqlite3_step(stmt);
     sqlite3_finalize(stmt);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
-        resultError(ctx, ErrorText::fromEngine(QString::fromUtf8(sqlite3_errmsg(db))));
+        resultError(ctx, ErrorText::fromConnection(db));
         return;
     }
     sqlite3_result_double(ctx, rc == SQLITE_ROW ? 1 : 0);

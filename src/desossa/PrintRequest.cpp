@@ -1,8 +1,11 @@
 #include "PrintRequest.h"
 
 #include "Error.h"
+#include "OutputFile.h"
+#include "VisibleText.h"
 
 #include <QStringList>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -17,7 +20,8 @@ QDate date(const QString &option, const QString &text)
 {
     const QDate value = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
     if (!value.isValid())
-        refuse(QStringLiteral("Data inválida em --%1: \"%2\" (use dd/mm/aaaa).").arg(option, text));
+        refuse(QStringLiteral("Data inválida em --%1: \"%2\" (use dd/mm/aaaa).")
+                   .arg(option, VisibleText::of(text)));
     return value;
 }
 
@@ -27,7 +31,7 @@ double code(const QString &option, const QString &text)
     const qlonglong value = text.toLongLong(&ok);
     if (!ok || value < 0 || value > 999999999)
         refuse(QStringLiteral("Código inválido em --%1: \"%2\" (use um número inteiro, 0 para todos).")
-                   .arg(option, text));
+                   .arg(option, VisibleText::of(text)));
     return double(value);
 }
 
@@ -48,12 +52,13 @@ PrintRequest PrintRequest::parse(const QString &text)
     for (const QString &entry : entries) {
         const qsizetype equals = entry.indexOf(QLatin1Char('='));
         const QString name = entry.left(equals);
-        const QString value = equals < 0 ? QString() : entry.mid(equals + 1);
+        const QString value =
+            equals < 0 ? QString() : QUrl::fromPercentEncoding(entry.mid(equals + 1).toUtf8());
         if (name == QLatin1String("tab")) {
             request.tab = int(tabs.indexOf(value));
             if (request.tab < 0)
                 refuse(QStringLiteral("Aba inválida em %1: \"%2\" (use %3).")
-                           .arg(command, value, tabs.join(QStringLiteral(", "))));
+                           .arg(command, VisibleText::of(value), tabs.join(QStringLiteral(", "))));
             tabGiven = true;
         } else if (name == QLatin1String("yield")) {
             request.yield = true;
@@ -70,7 +75,8 @@ PrintRequest PrintRequest::parse(const QString &text)
         } else if (name == QLatin1String("format")) {
             request.format = value.toUpper();
             if (request.format != QLatin1String("A") && request.format != QLatin1String("S"))
-                refuse(QStringLiteral("Formato inválido em --format: \"%1\" (use A ou S).").arg(value));
+                refuse(QStringLiteral("Formato inválido em --format: \"%1\" (use A ou S).")
+                           .arg(VisibleText::of(value)));
         } else if (name == QLatin1String("company")) {
             request.company = code(name, value);
         } else if (name == QLatin1String("line")) {
@@ -82,7 +88,8 @@ PrintRequest PrintRequest::parse(const QString &text)
         } else if (name == QLatin1String("detail")) {
             request.detail = true;
         } else {
-            refuse(QStringLiteral("Opção de impressão desconhecida: \"%1\".").arg(name));
+            refuse(QStringLiteral("Opção de impressão desconhecida: \"%1\".")
+                       .arg(VisibleText::of(name)));
         }
     }
     if (exporting && request.yield)
@@ -101,5 +108,9 @@ PrintRequest PrintRequest::parse(const QString &text)
         refuse(QStringLiteral("Informe o arquivo com --xlsx ou --csv."));
     if (request.detail && (request.yield || request.tab != 0 || request.format != QLatin1String("A")))
         refuse(QStringLiteral("--detail só vale para a aba entrada no formato A (--format A)."));
+    // A device or a pipe is refused before the search, not after it.
+    const QString file = request.pdf + request.xlsx + request.csv;
+    if (const QString unfit = OutputFile::unfit(file); !unfit.isEmpty())
+        refuse(OutputFile::notWritten(file, unfit));
     return request;
 }

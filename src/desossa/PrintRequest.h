@@ -14,7 +14,9 @@ public:
     static const QStringList tabs;
 
     // "name=value" lines, names as the host's options: tab or yield, pdf, xlsx, csv, from, to,
-    // format, company, line, family, site, detail. Throws Error with a one-line message on a bad value.
+    // format, company, line, family, site, detail. Each value is percent-encoded (as in a URL),
+    // so that any value, a line break or an '=' too, arrives as given and never as another
+    // option. Throws Error with a one-line message on a bad value.
     static PrintRequest parse(const QString &text);
 
     bool isExport() const { return !xlsx.isEmpty() || !csv.isEmpty(); }

@@ -5,9 +5,7 @@
 #include <QSqlDatabase>
 #include <QtGlobal>
 
-#include <algorithm>
 #include <cstdint>
-#include <cstring>
 
 namespace {
 
@@ -45,22 +43,17 @@ Q_DECL_EXPORT void Ex_F_ConsultaEntradaProducaoDesossa(int32_t, uint8_t modal)
 
 // Prints one tab's report, or the yield's, to a PDF file, or exports a tab's grid to an
 // XLSX or CSV file, without showing the screen, for the host's command line. `request` holds
-// UTF-8 "name=value" lines; a failure returns 1 with a one-line UTF-8 message in `message`.
-Q_DECL_EXPORT int32_t Ex_ImprimeConsultaEntradaProducaoDesossa(const char *request, char *message,
-                                                               int32_t messageSize)
+// UTF-8 "name=value" lines, each value percent-encoded; a failure returns 1 and hands its
+// one-line UTF-8 message, whole, to `receive` with `context`.
+Q_DECL_EXPORT int32_t Ex_ImprimeConsultaEntradaProducaoDesossa(
+    const char *request, void (*receive)(const char *message, void *context), void *context)
 {
     ensureStarted();
     const QByteArray failure = Library::printReport(QString::fromUtf8(request)).toUtf8();
     if (failure.isEmpty())
         return 0;
-    if (message && messageSize > 0) {
-        qsizetype length = std::min<qsizetype>(failure.size(), messageSize - 1);
-        // Never cut a character in two.
-        while (length > 0 && length < failure.size() && (uchar(failure.at(length)) & 0xC0) == 0x80)
-            --length;
-        std::memcpy(message, failure.constData(), size_t(length));
-        message[length] = '\0';
-    }
+    if (receive)
+        receive(failure.constData(), context);
     return 1;
 }
 

@@ -1,6 +1,7 @@
 #include "ReportPrinting.h"
 
 #include "Error.h"
+#include "OutputFile.h"
 #include "Report.h"
 #include "ReportPainter.h"
 
@@ -41,8 +42,7 @@ void ReportPrinting::printToDefault(Report &report, QWidget *parent)
         return;
     }
     const QString path = pdfPath();
-    if (!report.writePdf(path))
-        throw fileNotWritten(path);
+    writePdf(report, path);
     QMessageBox box(QMessageBox::Information, parent ? parent->windowTitle() : QString(),
                     QStringLiteral("Nenhuma impressora está instalada. O relatório foi gravado no "
                                    "arquivo:\n%1")
@@ -54,9 +54,10 @@ void ReportPrinting::printToDefault(Report &report, QWidget *parent)
 
 void ReportPrinting::writePdf(Report &report, const QString &path)
 {
-    QString error;
-    if (!ReportPainter::writePdf(report.layout(), path, &error))
-        throw Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(path, error));
+    const PageModel pages = report.layout();
+    OutputFile file(path);
+    if (!file.open() || !ReportPainter::writePdf(pages, file.device()) || !file.commit())
+        throw Error(OutputFile::notWritten(path, file.errorString()));
 }
 
 void ReportPrinting::check(bool printed, const QPrinter &printer)

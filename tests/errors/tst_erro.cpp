@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -26,6 +27,8 @@ private Q_SLOTS:
     void twoErrorsInARowKeepOnlyTheSecond();
     void escapeDoesNotCloseEnterDoes();
     void escapingHandlerReachesTheDialog();
+    void failingHandlerShowsEachTextOnce_data();
+    void failingHandlerShowsEachTextOnce();
 
 private:
     // Shows `error` through the dialog; `whileShown` runs inside its modal loop, then OK closes it.
@@ -150,6 +153,41 @@ void ErroTest::escapingHandlerReachesTheDialog()
     }
     QCOMPARE(clicks, 2);
     QVERIFY(window.isVisible() && button->isEnabled());
+}
+
+void ErroTest::failingHandlerShowsEachTextOnce_data()
+{
+    QTest::addColumn<QString>("handlerError"); // what the error dialog's own statement met
+    QTest::addColumn<QString>("shown");
+    const QString lost = QStringLiteral("ORA-00600: internal error (disk I/O error)");
+    QTest::newRow("the same failure") << lost << lost;
+    const QString gone = QStringLiteral("ORA-03113: end-of-file on communication channel");
+    QTest::newRow("another failure") << gone << lost + "\n\n" + gone;
+}
+
+// Where the database is gone, the dialog's message function fails as the handler did: the plain
+// box that shows instead names each failure once.
+void ErroTest::failingHandlerShowsEachTextOnce()
+{
+    QFETCH(QString, handlerError);
+    QFETCH(QString, shown);
+    Application &app = Application::instance();
+    app.setExceptionHandler([&](QObject *, const std::exception &) { throw Error(handlerError); });
+    QString text;
+    ModalDriver driver;
+    driver.answer([&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        text = box->text();
+        box->accept();
+    });
+    app.dispatch(nullptr, [] {
+        throw Error(QStringLiteral("ORA-00600: internal error (disk I/O error)"));
+    });
+    app.setExceptionHandler(
+        [this](QObject *sender, const std::exception &e) { m_dialog->Translate(sender, e); });
+    QVERIFY(!driver.timedOut());
+    QCOMPARE(text, shown);
 }
 
 QTEST_MAIN(ErroTest)

@@ -448,8 +448,9 @@ void InconsistenciasTest::failedPrintWhileShownIsReportedAndTheTableStillCleared
         QTest::mouseClick(m_list->B_Imprime, Qt::LeftButton);
         listStillShown = m_list->isVisible();
     });
-    QCOMPARE(shown, QStringLiteral("Não foi possível gravar o relatório no arquivo %1.")
-                        .arg(QDir::toNativeSeparators(pdfPath())));
+    QCOMPARE(shown, QStringLiteral("Não foi possível gravar o arquivo %1: %2.")
+                        .arg(QDir::toNativeSeparators(pdfPath()),
+                             QStringLiteral("é uma pasta, não um arquivo")));
     QVERIFY(listStillShown);
     QCOMPARE(count(QStringLiteral("INCONSISTENCIA_CONTABILIZACAO")), 0);
     QCOMPARE(count(QStringLiteral("INCONSISTENCIA_PENDENTE")), 0);

@@ -31,6 +31,7 @@ QProcessEnvironment HostTest::environment(const QTemporaryDir &home) const
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("DESOSSA_CONFIG"), home.filePath(QStringLiteral("desossa.ini")));
+    env.insert(QStringLiteral("XDG_STATE_HOME"), home.filePath(QStringLiteral("state")));
     // As in a desktop session, so that Qt says nothing of its own on standard error.
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
     return env;

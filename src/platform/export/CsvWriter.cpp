@@ -1,8 +1,7 @@
 #include "CsvWriter.h"
 
+#include "OutputFile.h"
 #include "SheetTable.h"
-
-#include <QSaveFile>
 
 namespace {
 
@@ -61,9 +60,8 @@ QByteArray CsvWriter::text(const SheetTable &table, const QLocale &locale)
 bool CsvWriter::write(const SheetTable &table, const QString &path, QString *error,
                       const QLocale &locale)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = text(table, locale);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    OutputFile file(path);
+    if (!file.open() || !file.write(text(table, locale)) || !file.commit()) {
         if (error)
             *error = file.errorString();
         return false;

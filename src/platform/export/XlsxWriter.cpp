@@ -1,19 +1,21 @@
 #include "XlsxWriter.h"
 
 #include "NumberPattern.h"
+#include "OutputFile.h"
 #include "SheetNumberFormat.h"
 #include "SheetTable.h"
 #include "ValueKind.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QFileInfo>
 #include <QHash>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTemporaryFile>
 
 #include <xlsxwriter.h>
+
+#include <cerrno>
+#include <system_error>
 
 namespace {
 
@@ -66,8 +68,9 @@ public:
             workbook_close(m_book);
     }
 
-    // The status of the last step that failed, LXW_NO_ERROR when none did.
-    lxw_error write()
+    // The status of the last step that failed, LXW_NO_ERROR when none did; `systemError`
+    // takes the system's error number when the file could not be written.
+    lxw_error write(int *systemError)
     {
         if (!m_sheet)
             return LXW_ERROR_MEMORY_MALLOC_FAILED;
@@ -75,7 +78,11 @@ public:
         format_set_bold(m_groupCaption);
         writeTitles();
         writeRows();
+        errno = 0;
         const lxw_error status = workbook_close(m_book);
+        const bool fileError =
+            status >= LXW_ERROR_CREATING_XLSX_FILE && status <= LXW_ERROR_ZIP_CLOSE;
+        *systemError = fileError && m_status == LXW_NO_ERROR ? errno : 0;
         m_book = nullptr;
         return m_status != LXW_NO_ERROR ? m_status : status;
     }
@@ -318,39 +325,39 @@ private:
 
 bool XlsxWriter::write(const SheetTable &table, const QString &path, QString *error)
 {
+    OutputFile file(path);
     const auto fail = [error](const QString &reason) {
         if (error)
             *error = reason;
         return false;
     };
-    // The workbook is made beside the file, then copied over it in one replacement, so a
-    // failure half-way never leaves a truncated workbook where the user looks for one.
-    const QFileInfo target(path);
-    QTemporaryFile made(target.absoluteDir().filePath(QStringLiteral(".%1.XXXXXX")
-                                                          .arg(target.fileName())));
+    if (!file.open())
+        return fail(file.errorString());
+    // The workbook is made in the temporary folder, where the spreadsheet library keeps its
+    // scratch files, then copied into place: a full disk where the file goes is met by our own
+    // checked writes, never by the library's.
+    QTemporaryFile made(QDir(QDir::tempPath()).filePath(QStringLiteral("desossa-XXXXXX.xlsx")));
     if (!made.open())
-        return fail(made.errorString());
+        return fail(OutputFile::reason(made.errorString()));
     made.close();
     lxw_error status = LXW_NO_ERROR;
+    int systemError = 0;
     {
         Book book(table, made.fileName());
-        status = book.write();
+        status = book.write(&systemError);
     }
     if (status != LXW_NO_ERROR)
-        return fail(QString::fromUtf8(lxw_strerror(status)));
+        return fail(systemError != 0 ? OutputFile::reason(QString::fromStdString(
+                        std::generic_category().message(systemError)))
+                                     : QString::fromUtf8(lxw_strerror(status)));
     if (!made.open())
-        return fail(made.errorString());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
+        return fail(OutputFile::reason(made.errorString()));
     while (!made.atEnd()) {
         const QByteArray chunk = made.read(1 << 20);
-        if (chunk.isEmpty() || file.write(chunk) != chunk.size()) {
-            file.cancelWriting();
+        if (chunk.isEmpty())
+            return fail(OutputFile::reason(made.errorString()));
+        if (!file.write(chunk))
             return fail(file.errorString());
-        }
     }
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
+    return file.commit() || fail(file.errorString());
 }

@@ -12,6 +12,8 @@
 #include <QPrinter>
 #include <QSaveFile>
 
+#include <optional>
+
 namespace {
 constexpr double millimetresPerPoint = 25.4 / 72.0;
 
@@ -136,12 +138,32 @@ bool ReportPainter::writePdf(const PageModel &model, const QString &path, QStrin
     return writePdf(model, path, 0, model.pageCount() - 1, error);
 }
 
+bool ReportPainter::writePdf(const PageModel &model, QIODevice *device)
+{
+    const std::optional<QByteArray> pdf = pdfDocument(model, 0, model.pageCount() - 1);
+    return pdf && device->write(*pdf) == pdf->size();
+}
+
 bool ReportPainter::writePdf(const PageModel &model, const QString &path, int first, int last,
                              QString *error)
 {
     // Made whole in memory, then written in one piece whose size and flush are checked: the
     // save file's commit takes a flush cut short by a full disk for a success. The file beside
     // it replaces the older one only when whole.
+    const std::optional<QByteArray> pdf = pdfDocument(model, first, last);
+    if (!pdf)
+        return false;
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(*pdf) == pdf->size() && file.flush()
+        && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
+}
+
+std::optional<QByteArray> ReportPainter::pdfDocument(const PageModel &model, int first, int last)
+{
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
@@ -149,19 +171,13 @@ bool ReportPainter::writePdf(const PageModel &model, const QString &path, int fi
         QPdfWriter writer(&buffer);
         writer.setPageLayout(pageLayout(model.paperSize()));
         if (!paintPages(writer, model, first, last))
-            return false;
+            return std::nullopt;
     }
     const PdfDocumentInfo info{model.title(), model.subject(),
                                QStringLiteral("Consulta de Produção da Desossa")};
     if (!info.appendTo(pdf))
-        return false;
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(pdf) == pdf.size() && file.flush()
-        && file.commit())
-        return true;
-    if (error)
-        *error = file.errorString();
-    return false;
+        return std::nullopt;
+    return pdf;
 }
 
 bool ReportPainter::print(const PageModel &model, QPrinter *printer)

@@ -55,10 +55,12 @@ void Application::report(QObject *sender, const std::exception &error)
         } catch (const Abort &) {
             return;
         } catch (const std::exception &second) {
-            // The handler itself failed (the database is gone, say): show both texts plainly.
+            // The handler itself failed (the database is gone, say): show both texts plainly,
+            // once where the handler met the very failure it was to report.
+            const QString first = QString::fromUtf8(error.what());
+            const QString then = QString::fromUtf8(second.what());
             QMessageBox::critical(nullptr, QString(),
-                                  QString::fromUtf8(error.what()) + QStringLiteral("\n\n")
-                                      + QString::fromUtf8(second.what()));
+                                  then == first ? first : first + QStringLiteral("\n\n") + then);
             return;
         } catch (...) {
         }

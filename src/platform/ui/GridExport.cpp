@@ -8,6 +8,7 @@
 #include "Field.h"
 #include "GridModel.h"
 #include "GroupedRowsModel.h"
+#include "OutputFile.h"
 #include "Query.h"
 #include "SheetTable.h"
 #include "XlsxWriter.h"
@@ -183,8 +184,7 @@ void GridExport::write(const DataGrid &grid, const QString &path, Format format)
     const bool written = format == Format::Csv ? CsvWriter::write(sheet, path, &error)
                                                : XlsxWriter::write(sheet, path, &error);
     if (!written)
-        throw Error(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                        .arg(QDir::toNativeSeparators(path), error));
+        throw Error(OutputFile::notWritten(path, error));
 }
 
 void GridExport::ask(DataGrid &grid)

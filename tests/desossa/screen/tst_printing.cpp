@@ -362,6 +362,11 @@ void PrintingTest::requestRefusals_data()
     QTest::newRow("empty file name") << "tab=entrada\nxlsx=" << "Informe o arquivo com --xlsx ou --csv.";
     QTest::newRow("detail synthetic, sheet") << "tab=entrada\ncsv=x.csv\ndetail=1" << "--detail só vale";
     QTest::newRow("yield to a sheet") << "yield=1\nxlsx=x.xlsx" << "O rendimento só se grava em PDF";
+    // Values come percent-encoded: a line break in one is shown, never read as another option.
+    QTest::newRow("encoded line break") << "tab=entrada\npdf=x.pdf\nfrom=01%2F12%2F2026%0Apdf%3Dy.pdf"
+                                        << "Data inválida em --from: \"01/12/2026\\npdf=y.pdf\"";
+    QTest::newRow("device as the file") << "tab=entrada\npdf=/dev/null" << "não é um arquivo comum";
+    QTest::newRow("folder as the file") << "tab=entrada\ncsv=/" << "é uma pasta";
 }
 
 void PrintingTest::requestRefusals()

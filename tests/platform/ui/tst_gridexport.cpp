@@ -7,6 +7,7 @@
 #include "ModalDriver.h"
 #include "Query.h"
 #include "SheetTable.h"
+#include "SmallDisk.h"
 #include "TestPlant.h"
 #include "XlsxDump.h"
 
@@ -17,6 +18,8 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -76,6 +79,8 @@ private Q_SLOTS:
     void offeredInMenuAndOnCtrlE_data();
     void offeredInMenuAndOnCtrlE();
     void failureReachesTheUserAndKeepsTheOlderFile();
+    void ctrlEFailureKeepsTheOlderFile_data();
+    void ctrlEFailureKeepsTheOlderFile();
 
 private:
     QJsonObject exported();
@@ -330,6 +335,69 @@ void GridExportTest::failureReachesTheUserAndKeepsTheOlderFile()
     QCOMPARE(readAll(path), QByteArray("older"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{u"dia.xlsx"_qs});
+}
+
+void GridExportTest::ctrlEFailureKeepsTheOlderFile_data()
+{
+    QTest::addColumn<QString>("name");  // chosen in the file dialog
+    QTest::addColumn<bool>("fullDisk"); // or else a pipe stands under the name
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("workbook, full disk") << "dia.xlsx" << true << "sem espaço em disco";
+    QTest::newRow("CSV, full disk") << "dia.csv" << true << "sem espaço em disco";
+    QTest::newRow("CSV, a pipe") << "dia.csv" << false << "não é um arquivo comum";
+}
+
+// What Ctrl+E could not write reaches the user with its reason; the older file, or the pipe,
+// stays as it was.
+void GridExportTest::ctrlEFailureKeepsTheOlderFile()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, fullDisk);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    SmallDisk disk;
+    QString folder = dir.path();
+    if (fullDisk) {
+        if (!disk.isMounted())
+            QSKIP(qPrintable(disk.reason()));
+        folder = disk.filePath(QString());
+        QFile older(disk.filePath(name));
+        QVERIFY(older.open(QIODevice::WriteOnly));
+        older.write("older");
+        older.close();
+        QVERIFY(disk.fill());
+    } else {
+        QVERIFY(mkfifo(QFile::encodeName(QDir(folder).filePath(name)).constData(), 0644) == 0);
+    }
+    const QString path = QDir(folder).filePath(name);
+    const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden
+                                                      | QDir::System | QDir::NoDotAndDotDot);
+    m_grid->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_grid.get()));
+    m_grid->setFocus();
+    ModalDriver driver;
+    driver.answer([&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+        dialog->setDirectory(folder);
+        dialog->selectFile(name);
+        static_cast<QDialog *>(dialog)->accept();
+    });
+    QTest::keyClick(m_grid.get(), Qt::Key_E, Qt::ControlModifier);
+    QTRY_COMPARE(m_errors.size(), 1);
+    QVERIFY(!driver.timedOut());
+    const QString message = m_errors.takeFirst();
+    QVERIFY2(message.startsWith(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
+                                    .arg(QDir::toNativeSeparators(path), reason)),
+             qPrintable(message));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System
+                                    | QDir::NoDotAndDotDot),
+             before);
+    if (fullDisk)
+        QCOMPARE(readAll(path), QByteArray("older"));
+    else
+        QVERIFY(!QFileInfo(path).isFile());
 }
 
 QTEST_MAIN(GridExportTest)

@@ -1,0 +1,65 @@
+#include "OutputFile.h"
+
+#include "VisibleText.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+OutputFile::OutputFile(const QString &path)
+    : m_file(path)
+{
+}
+
+bool OutputFile::open()
+{
+    m_error = unfit(m_file.fileName());
+    return m_error.isEmpty() && (m_file.open(QIODevice::WriteOnly) || fail());
+}
+
+bool OutputFile::write(const QByteArray &bytes)
+{
+    return m_file.write(bytes) == bytes.size() || fail();
+}
+
+bool OutputFile::commit()
+{
+    // The last bytes wait in the device's buffer; a full disk refuses them only here.
+    if (m_file.error() != QFileDevice::NoError || !m_file.flush())
+        return fail();
+    return m_file.commit() || fail();
+}
+
+bool OutputFile::fail()
+{
+    m_error = reason(m_file.errorString());
+    if (m_file.isOpen())
+        m_file.cancelWriting();
+    return false;
+}
+
+QString OutputFile::unfit(const QString &path)
+{
+    // Links are followed: what they point to is what would be written.
+    const QFileInfo target(path);
+    if (target.isDir())
+        return QStringLiteral("é uma pasta, não um arquivo");
+    if (target.exists() && !target.isFile())
+        return QStringLiteral("não é um arquivo comum (é um dispositivo, um pipe ou um socket)");
+    return {};
+}
+
+QString OutputFile::reason(const QString &systemText)
+{
+    const char *const noSpace = "No space left on device";
+    if (systemText == QLatin1String(noSpace)
+        || systemText == QCoreApplication::translate("QIODevice", noSpace))
+        return QStringLiteral("sem espaço em disco");
+    return systemText;
+}
+
+QString OutputFile::notWritten(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Não foi possível gravar o arquivo %1: %2.")
+        .arg(VisibleText::of(QDir::toNativeSeparators(path)), reason);
+}

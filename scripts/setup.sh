@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-charts-dev libqt6sql6-sqlite libsqlite3-dev
     libgl-dev
     fonts-liberation poppler-utils
-    dpkg-dev file
+    dpkg-dev file lintian
     libxlsxwriter-dev python3-openpyxl libreoffice-calc-nogui
     xvfb xauth
 )

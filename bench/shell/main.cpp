@@ -1,4 +1,4 @@
-// hostdb-shell against the sqlite3 command-line program: both write the rows of the same
+// desossa-dbshell against the sqlite3 command-line program: both write the rows of the same
 // translated statement as CSV from the same plant-year database, alternating, to the null
 // device. Prints each one's median time and their ratio.
 //
@@ -84,7 +84,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
-        "hostdb-shell writing CSV against the sqlite3 command-line program (Debian package "
+        "desossa-dbshell writing CSV against the sqlite3 command-line program (Debian package "
         "sqlite3) on the same translated statement. Make the database with: bench_plantyear "
         "--keep PLANT_YEAR_DB"));
     parser.addHelpOption();
@@ -106,8 +106,8 @@ int main(int argc, char *argv[])
                                           QStringLiteral("the sqlite3 program"),
                                           QStringLiteral("path"), QStringLiteral("sqlite3"));
     const QCommandLineOption shellOption(QStringLiteral("shell"),
-                                         QStringLiteral("the hostdb-shell program"),
-                                         QStringLiteral("path"), QStringLiteral(HOSTDB_SHELL));
+                                         QStringLiteral("the desossa-dbshell program"),
+                                         QStringLiteral("path"), QStringLiteral(DESOSSA_DBSHELL));
     parser.addOptions({statementOption, fromOption, toOption, userOption, runsOption, sqliteOption,
                        shellOption});
     parser.process(app);
@@ -145,7 +145,7 @@ int main(int argc, char *argv[])
     const QString translated = translation.steps.first().sql;
 
     const QString day = QStringLiteral("dd/MM/yyyy");
-    Program shell{QStringLiteral("hostdb-shell"), parser.value(shellOption),
+    Program shell{QStringLiteral("desossa-dbshell"), parser.value(shellOption),
                   {database, statementFile, QStringLiteral("--user"), parser.value(userOption),
                    QStringLiteral("--param"),
                    QStringLiteral("DATA_INICIAL:date=") + from.toString(day),
@@ -193,7 +193,7 @@ int main(int argc, char *argv[])
     std::printf("statement (translated): %s\n", qPrintable(translated));
     std::printf("period %s to %s, %lld rows, %d runs each\n", qPrintable(from.toString(Qt::ISODate)),
                 qPrintable(to.toString(Qt::ISODate)), qlonglong(lines.at(0) - 1), runs);
-    std::printf("median ms: hostdb-shell %.1f, sqlite3 %.1f, ratio %.2f\n", ours, theirs,
+    std::printf("median ms: desossa-dbshell %.1f, sqlite3 %.1f, ratio %.2f\n", ours, theirs,
                 ours / theirs);
     return 0;
 }

@@ -1,4 +1,4 @@
-// hostdb-shell: runs statements of our Oracle dialect on an embedded database file, the way
+// desossa-dbshell: runs statements of our Oracle dialect on an embedded database file, the way
 // the product sends them, and prints what they return as CSV.
 #include "HostDatabase.h"
 
@@ -229,7 +229,7 @@ int main(int argc, char *argv[])
         qputenv("TZ", ":/etc/localtime");
 #endif
     QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("hostdb-shell"));
+    QCoreApplication::setApplicationName(QStringLiteral("desossa-dbshell"));
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
         "Runs statements of the product's Oracle dialect on an embedded database file and "
@@ -252,7 +252,8 @@ int main(int argc, char *argv[])
     QTextStream err(stderr);
     const QStringList args = parser.positionalArguments();
     if (args.isEmpty() || args.size() > 2) {
-        err << "usage: hostdb-shell DATABASE [FILE] [--user NAME] [--param NAME:TYPE=VALUE]...\n";
+        err << "usage: desossa-dbshell DATABASE [FILE] [--user NAME] "
+               "[--param NAME:TYPE=VALUE]...\n";
         return 2;
     }
     QList<Parameter> parameters;

@@ -231,7 +231,7 @@ void HostTest::configurationFile()
         const QByteArray rest = written.mid(written.indexOf("rolePassword=") + 13);
         const QByteArray password = rest.left(rest.indexOf('\n'));
         QProcess shell;
-        shell.start(QStringLiteral(HOSTDB_SHELL),
+        shell.start(QStringLiteral(DESOSSA_DBSHELL),
                     {home.filePath(QStringLiteral("data/desossa/demo.db"))});
         shell.write("SET ROLE KORAX_USER IDENTIFIED BY \"" + password + "\"\n");
         shell.closeWriteChannel();

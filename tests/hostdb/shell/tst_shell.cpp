@@ -90,7 +90,7 @@ void ShellTest::runs()
     QFETCH(int, exitCode);
     QFETCH(QString, output);
     QProcess shell;
-    shell.start(QStringLiteral(HOSTDB_SHELL), QStringList{m_path} + arguments);
+    shell.start(QStringLiteral(DESOSSA_DBSHELL), QStringList{m_path} + arguments);
     QVERIFY(shell.waitForStarted());
     shell.write(statement.toUtf8());
     shell.closeWriteChannel();
@@ -123,7 +123,7 @@ void ShellTest::databaseInAFolderNoOneWrites()
 
     auto run = [&](const QString &statement, QString *output, QString *error) {
         QProcess shell;
-        QStringList arguments{QStringLiteral(HOSTDB_SHELL), path};
+        QStringList arguments{QStringLiteral(DESOSSA_DBSHELL), path};
         if (superuser)
             arguments = QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
                                     QStringLiteral("--clear-groups")} + arguments;

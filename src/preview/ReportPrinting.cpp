@@ -55,8 +55,11 @@ void ReportPrinting::printToDefault(Report &report, QWidget *parent)
 void ReportPrinting::writePdf(Report &report, const QString &path)
 {
     const PageModel pages = report.layout();
+    const std::optional<QByteArray> pdf = ReportPainter::pdfDocument(pages, 0, pages.pageCount() - 1);
+    if (!pdf)
+        throw fileNotWritten(path);
     OutputFile file(path);
-    if (!file.open() || !ReportPainter::writePdf(pages, file.device()) || !file.commit())
+    if (!file.open() || !file.write(*pdf) || !file.commit())
         throw Error(OutputFile::notWritten(path, file.errorString()));
 }
 

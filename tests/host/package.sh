@@ -74,6 +74,7 @@ host=$scratch/root/usr/bin/desossa-host
 
 export QT_QPA_PLATFORM=offscreen
 export XDG_DATA_HOME="$scratch/data" XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch"
+export XDG_STATE_HOME="$scratch/state"
 export DESOSSA_CONFIG="$scratch/config/desossa.ini"
 chmod 700 "$scratch"
 
@@ -81,9 +82,11 @@ version=$("$host" --version)
 [[ $version == "desossa-host "* ]] || { echo "unexpected version line: $version"; exit 1; }
 
 # The installed host finds the installed library, not the build's.
-LD_DEBUG=files "$host" --print producao --format A --pdf "$scratch/producao.pdf" \
-    2>"$scratch/ld.log" || { grep -v '^ *[0-9]*:' "$scratch/ld.log"; exit 1; }
-grep -q "file=$scratch/root/usr/lib/$triplet/desossa/libdesossa.so.1 " "$scratch/ld.log" ||
+# The loader's trace goes to files of its own: a run without a window sends its standard error
+# to the host's log once it has started.
+LD_DEBUG=files LD_DEBUG_OUTPUT="$scratch/ld" "$host" --print producao --format A \
+    --pdf "$scratch/producao.pdf" || exit 1
+cat "$scratch"/ld.* | grep -q "file=$scratch/root/usr/lib/$triplet/desossa/libdesossa.so.1 " ||
     { echo "the installed host did not load the installed library"; exit 1; }
 [ "$(head -c 5 "$scratch/producao.pdf")" = "%PDF-" ] || { echo "no PDF written"; exit 1; }
 

@@ -138,12 +138,6 @@ bool ReportPainter::writePdf(const PageModel &model, const QString &path, QStrin
     return writePdf(model, path, 0, model.pageCount() - 1, error);
 }
 
-bool ReportPainter::writePdf(const PageModel &model, QIODevice *device)
-{
-    const std::optional<QByteArray> pdf = pdfDocument(model, 0, model.pageCount() - 1);
-    return pdf && device->write(*pdf) == pdf->size();
-}
-
 bool ReportPainter::writePdf(const PageModel &model, const QString &path, int first, int last,
                              QString *error)
 {

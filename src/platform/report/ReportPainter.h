@@ -10,7 +10,6 @@
 class GlyphTable;
 class PageModel;
 class QPagedPaintDevice;
-class QIODevice;
 class QPainter;
 class QPrinter;
 
@@ -24,8 +23,8 @@ public:
     // Written whole or not at all: on failure an older file is left as it was, and `error`
     // says why.
     static bool writePdf(const PageModel &model, const QString &path, QString *error = nullptr);
-    // The whole document, written to `device` in one piece.
-    static bool writePdf(const PageModel &model, QIODevice *device);
+    // The PDF document of pages `first` to `last` (from 0), with the model's description.
+    static std::optional<QByteArray> pdfDocument(const PageModel &model, int first, int last);
     // Prints the page range chosen on the printer, or every page.
     static bool print(const PageModel &model, QPrinter *printer);
 
@@ -35,8 +34,6 @@ private:
     // Pages `first` to `last`, from 0.
     static bool writePdf(const PageModel &model, const QString &path, int first, int last,
                          QString *error);
-    // The document of pages `first` to `last`, with the model's description.
-    static std::optional<QByteArray> pdfDocument(const PageModel &model, int first, int last);
     static bool paintPages(QPagedPaintDevice &device, const PageModel &model, int first,
                            int last);
 };

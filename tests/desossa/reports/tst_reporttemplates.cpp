@@ -228,7 +228,8 @@ void ReportTemplatesTest::entryAverageWithoutBoxes_data()
 void ReportTemplatesTest::entryAverageWithoutBoxes()
 {
     // A period whose weighings have no boxes at all: every total's average, the grand total's
-    // too, shows the weight instead of dividing by 0 (40 + 9 = 49 kg).
+    // too, shows the weight instead of dividing by 0 (40 + 9 = 49 kg). R$ is weighted by weight:
+    // (40 × 8 + 9 × 3) / 49 = 7,0816.
     QFETCH(bool, analytic);
     const QVariant date = analytic ? day(1) : QVariant();
     MemoryPipeline rows(entryFields);
@@ -244,8 +245,8 @@ void ReportTemplatesTest::entryAverageWithoutBoxes()
         "Total Família | 0 | 9,000 | 3,00 | 9,000 | 0,400 | 0,800 | 0,200 | 0,100 | 0,050",
     };
     if (analytic)
-        expected << "0 | 49,000 | 11,00 | 49,000 | 0,800 | 1,600 | 0,400 | 0,200 | 0,100";
-    expected << "Total Geral | 0 | 49,000 | 11,00 | 49,000 | 0,800 | 1,600 | 0,400 | 0,200 | 0,100";
+        expected << "0 | 49,000 | 7,08 | 49,000 | 0,800 | 1,600 | 0,400 | 0,200 | 0,100";
+    expected << "Total Geral | 0 | 49,000 | 7,08 | 49,000 | 0,800 | 1,600 | 0,400 | 0,200 | 0,100";
     QString missing;
     QVERIFY2(inOrder(pageLines(report.layout(), 0), expected, &missing), qPrintable(missing));
 }

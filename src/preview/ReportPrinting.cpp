@@ -54,13 +54,9 @@ void ReportPrinting::printToDefault(Report &report, QWidget *parent)
 
 void ReportPrinting::writePdf(Report &report, const QString &path)
 {
-    const PageModel pages = report.layout();
-    const std::optional<QByteArray> pdf = ReportPainter::pdfDocument(pages, 0, pages.pageCount() - 1);
-    if (!pdf)
-        throw fileNotWritten(path);
-    OutputFile file(path);
-    if (!file.open() || !file.write(*pdf) || !file.commit())
-        throw Error(OutputFile::notWritten(path, file.errorString()));
+    QString error;
+    if (!ReportPainter::writePdf(report.layout(), path, &error))
+        throw Error(OutputFile::notWritten(path, error));
 }
 
 void ReportPrinting::check(bool printed, const QPrinter &printer)

@@ -1,5 +1,6 @@
 #include "ReportPainter.h"
 
+#include "OutputFile.h"
 #include "PageModel.h"
 #include "PdfDocumentInfo.h"
 #include "ReportElement.h"
@@ -10,7 +11,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -141,15 +141,13 @@ bool ReportPainter::writePdf(const PageModel &model, const QString &path, QStrin
 bool ReportPainter::writePdf(const PageModel &model, const QString &path, int first, int last,
                              QString *error)
 {
-    // Made whole in memory, then written in one piece whose size and flush are checked: the
-    // save file's commit takes a flush cut short by a full disk for a success. The file beside
-    // it replaces the older one only when whole.
+    // Made whole in memory, then written through the checked output file: an older file is
+    // replaced only by a whole one, and a device or a folder in the way is never replaced.
     const std::optional<QByteArray> pdf = pdfDocument(model, first, last);
     if (!pdf)
         return false;
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(*pdf) == pdf->size() && file.flush()
-        && file.commit())
+    OutputFile file(path);
+    if (file.open() && file.write(*pdf) && file.commit())
         return true;
     if (error)
         *error = file.errorString();

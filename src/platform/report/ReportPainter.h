@@ -23,8 +23,6 @@ public:
     // Written whole or not at all: on failure an older file is left as it was, and `error`
     // says why.
     static bool writePdf(const PageModel &model, const QString &path, QString *error = nullptr);
-    // The PDF document of pages `first` to `last` (from 0), with the model's description.
-    static std::optional<QByteArray> pdfDocument(const PageModel &model, int first, int last);
     // Prints the page range chosen on the printer, or every page.
     static bool print(const PageModel &model, QPrinter *printer);
 
@@ -34,6 +32,8 @@ private:
     // Pages `first` to `last`, from 0.
     static bool writePdf(const PageModel &model, const QString &path, int first, int last,
                          QString *error);
+    // The PDF document of pages `first` to `last`, with the model's description.
+    static std::optional<QByteArray> pdfDocument(const PageModel &model, int first, int last);
     static bool paintPages(QPagedPaintDevice &device, const PageModel &model, int first,
                            int last);
 };

@@ -477,6 +477,20 @@ void modFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
     sqlite3_result_double(ctx, b == 0 ? a : a - b * std::trunc(a / b));
 }
 
+// The divisor passes through unchanged unless it is zero.
+void divisorFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    double d = 0;
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+    } else if (numericArgument(ctx, argv[0], *sessionOf(ctx), &d)) {
+        if (d == 0)
+            resultError(ctx, QStringLiteral("ORA-01476: divisor is equal to zero"));
+        else
+            sqlite3_result_double(ctx, d);
+    }
+}
+
 void sysdateFunction(sqlite3_context *ctx, int, sqlite3_value **)
 {
     // A clock fixed by ALTER SYSTEM SET FIXED_DATE stands still, as Oracle's does.
@@ -701,6 +715,7 @@ bool OracleFunctions::install(sqlite3 *db, SessionState *session, QString *error
         {"RTRIM", 1, trimFunction<Side::Right>, true},
         {"RTRIM", 2, trimFunction<Side::Right>, true},
         {"MOD", 2, modFunction, true},
+        {"ORA_DIVISOR", 1, divisorFunction, true},
         // Constant within a statement, as Oracle's SYSDATE is.
         {"ORA_SYSDATE", 0, sysdateFunction, true},
         {"ORA_USER", 0, userFunction, true},

@@ -289,23 +289,6 @@ void convertDateLiterals(SqlTokens &t)
     t = std::move(out);
 }
 
-// Oracle divides numbers exactly; the engine would truncate a division of two integers.
-void exactDivision(SqlTokens &t)
-{
-    if (!hasSymbol(t, "/"))
-        return;
-    SqlTokens out;
-    out.reserve(t.size());
-    for (const SqlToken &tok : std::as_const(t)) {
-        if (tok.isSymbol("/")) {
-            out.append(symbol("*"));
-            out.append({SqlToken::Number, QStringLiteral("1.0")});
-        }
-        out.append(tok);
-    }
-    t = std::move(out);
-}
-
 // Oracle sorts NULLs last in ascending and first in descending order.
 void orderNulls(SqlTokens &t)
 {
@@ -443,9 +426,48 @@ qsizetype operandEnd(const SqlTokens &t, const QList<qsizetype> &partner, qsizet
     qsizetype e = start;
     while (e + 2 < t.size() && isName(t.at(e)) && t.at(e + 1).isSymbol(".") && isName(t.at(e + 2)))
         e += 2;
-    if (t.at(e).kind == SqlToken::Word && isOpen(t, e + 1))
+    if (t.at(e).kind == SqlToken::Word && isOpen(t, e + 1)) {
         e = partner.at(e + 1);
+        if (e > 0 && e + 2 < t.size() && t.at(e + 1).isWord("OVER") && isOpen(t, e + 2))
+            e = partner.at(e + 2); // an analytic call's window is part of it
+    }
     return e;
+}
+
+// Oracle divides numbers exactly, where the engine would truncate a division of two integers,
+// and fails with ORA-01476 on a zero divisor, where the engine gives NULL: a / b becomes
+// a * 1.0 / ORA_DIVISOR(b).
+bool exactDivision(SqlTokens &t, QString *error)
+{
+    if (!hasSymbol(t, "/"))
+        return true;
+    const QList<qsizetype> partner = partners(t);
+    SqlTokens out;
+    out.reserve(t.size());
+    QList<qsizetype> divisorEnds;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t.at(i).isSymbol("/")) {
+            const qsizetype end = operandEnd(t, partner, i + 1);
+            if (end < 0) {
+                *error = QStringLiteral("missing expression after /");
+                return false;
+            }
+            out.append(symbol("*"));
+            out.append({SqlToken::Number, QStringLiteral("1.0")});
+            out.append(t.at(i));
+            out.append(word("ORA_DIVISOR"));
+            out.append(symbol("("));
+            divisorEnds.append(end);
+            continue;
+        }
+        out.append(t.at(i));
+        while (!divisorEnds.isEmpty() && divisorEnds.last() == i) {
+            divisorEnds.removeLast();
+            out.append(symbol(")"));
+        }
+    }
+    t = std::move(out);
+    return true;
 }
 
 // Oracle's || reads NULL as the empty text; the engine's would make the result NULL. Each chain
@@ -655,7 +677,8 @@ bool SqlTranslator::translateTokens(SqlTokens &t, QString *error)
     addMissingFrom(t);
     typeDecodes(t);
     convertDateLiterals(t);
-    exactDivision(t);
+    if (!exactDivision(t, error))
+        return false;
     orderNulls(t);
     if (!rewriteConcatenation(t, error))
         return false;

@@ -148,6 +148,17 @@ void DialectTest::constructs_data()
     QTest::newRow("SUM(SUM(x)) OVER ()")
         << "SELECT SUM(SUM(PESO)) OVER () FROM lote GROUP BY ID" << QVariant(35.75);
     QTest::newRow("division is exact") << "SELECT 7 / 2 FROM dual" << QVariant(3.5);
+    QTest::newRow("the divisor is the next operand alone")
+        << "SELECT 12 / 2 * 3 FROM dual" << QVariant(18.0);
+    QTest::newRow("divisor in parentheses") << "SELECT 12 / (2 * 3) FROM dual" << QVariant(2.0);
+    QTest::newRow("division inside a divisor") << "SELECT 8 / (4 / 2) FROM dual" << QVariant(4.0);
+    QTest::newRow("negative divisor") << "SELECT 7 / -2 FROM dual" << QVariant(-3.5);
+    QTest::newRow("NULL divisor gives NULL")
+        << "SELECT NVL(7 / NULL, -1) FROM dual" << QVariant(-1.0);
+    QTest::newRow("zero divisor made NULL by NULLIF")
+        << "SELECT NVL(7 / NULLIF(0, 0), -1) FROM dual" << QVariant(-1.0);
+    QTest::newRow("analytic divisor with its window")
+        << "SELECT 71.5 / SUM(SUM(PESO)) OVER () * 2 FROM lote GROUP BY ID" << QVariant(4.0);
     QTest::newRow("ascending order puts NULLs last")
         << "SELECT A FROM (SELECT NULL A FROM dual UNION ALL SELECT 1 FROM dual) ORDER BY A"
         << QVariant(1.0);
@@ -430,6 +441,8 @@ void DialectTest::errors_data()
     QTest::newRow("unknown procedure") << "BEGIN KORAX.NO_SUCH_PROC; END;" << "ORA-06550";
     QTest::newRow("schema name alone") << "KORAX." << "ORA-00900";
     QTest::newRow("schema and package names alone") << "korax.pkg_korax." << "ORA-00900";
+    QTest::newRow("zero divisor") << "SELECT 1 / 0 FROM dual" << "ORA-01476";
+    QTest::newRow("zero divisor in one row") << "SELECT PESO / (ID - 1) FROM lote" << "ORA-01476";
     QTest::newRow("TO_NUMBER of nan") << "SELECT TO_NUMBER('nan') FROM dual" << "ORA-01722";
     QTest::newRow("the result DECODE chooses") << "SELECT DECODE('B', 'A', 'a', TO_NUMBER('x')) FROM dual"
                                                << "ORA-01722";

@@ -637,6 +637,60 @@ void decodesOnConstants(SqlTokens &t)
     t = std::move(out);
 }
 
+// Functions of the engine's own that Oracle lacks: a statement calling one would run here and
+// fail on the plant's database.
+const QSet<QString> &engineOnlyFunctions()
+{
+    static const QSet<QString> names{
+        QStringLiteral("IFNULL"),     QStringLiteral("IIF"),        QStringLiteral("GROUP_CONCAT"),
+        QStringLiteral("STRING_AGG"), QStringLiteral("PRINTF"),     QStringLiteral("FORMAT"),
+        QStringLiteral("TOTAL"),      QStringLiteral("STRFTIME"),   QStringLiteral("JULIANDAY"),
+        QStringLiteral("DATE"),       QStringLiteral("TIME"),       QStringLiteral("DATETIME"),
+        QStringLiteral("UNIXEPOCH"),  QStringLiteral("TYPEOF"),     QStringLiteral("RANDOM"),
+        QStringLiteral("RANDOMBLOB"), QStringLiteral("GLOB"),       QStringLiteral("LIKELY"),
+        QStringLiteral("UNLIKELY"),   QStringLiteral("LIKELIHOOD"), QStringLiteral("ZEROBLOB"),
+        QStringLiteral("CHANGES"),    QStringLiteral("TOTAL_CHANGES"),
+        QStringLiteral("LAST_INSERT_ROWID"), QStringLiteral("QUOTE"), QStringLiteral("HEX"),
+        QStringLiteral("UNHEX"),      QStringLiteral("UNICODE"),    QStringLiteral("SUBSTRING")};
+    return names;
+}
+
+// What the engine accepts and Oracle refuses: its own functions, MIN and MAX of several values
+// (Oracle's are LEAST and GREATEST) and LIMIT.
+bool rejectEngineOnly(const SqlTokens &t, QString *error)
+{
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const SqlToken &tok = t.at(i);
+        if (tok.kind != SqlToken::Word || (i > 0 && t.at(i - 1).isSymbol(".")))
+            continue;
+        const QString name = tok.text.toUpper();
+        if (isOpen(t, i + 1) && engineOnlyFunctions().contains(name)) {
+            *error = QStringLiteral("ORA-00904: \"%1\": invalid identifier").arg(name);
+            return false;
+        }
+        if (isOpen(t, i + 1) && (name == QLatin1String("MIN") || name == QLatin1String("MAX"))) {
+            const qsizetype close = closingOf(t, i + 1);
+            int depth = 0;
+            for (qsizetype k = i + 2; k < close; ++k) {
+                if (t.at(k).isSymbol("("))
+                    ++depth;
+                else if (t.at(k).isSymbol(")"))
+                    --depth;
+                else if (depth == 0 && t.at(k).isSymbol(",")) {
+                    *error = QStringLiteral("ORA-00909: invalid number of arguments (%1)").arg(name);
+                    return false;
+                }
+            }
+        }
+        if (name == QLatin1String("LIMIT") && i + 1 < t.size()
+            && (t.at(i + 1).kind == SqlToken::Number || t.at(i + 1).kind == SqlToken::Parameter)) {
+            *error = QStringLiteral("ORA-00933: SQL command not properly ended (LIMIT)");
+            return false;
+        }
+    }
+    return true;
+}
+
 bool rejectOuterJoinMarker(const SqlTokens &t, QString *error)
 {
     for (qsizetype i = 0; i + 2 < t.size(); ++i) {
@@ -669,7 +723,7 @@ bool SqlTranslator::translateTokens(SqlTokens &t, QString *error)
     *error = GroupingCheck::check(t);
     if (!error->isEmpty())
         return false;
-    if (!rejectOuterJoinMarker(t, error))
+    if (!rejectOuterJoinMarker(t, error) || !rejectEngineOnly(t, error))
         return false;
     if (!stripQualifiers(t, error))
         return false;

@@ -147,6 +147,8 @@ void DialectTest::constructs_data()
         << "SELECT COUNT(1) OVER () FROM korax_pcp.lote" << QVariant(3.0);
     QTest::newRow("SUM(SUM(x)) OVER ()")
         << "SELECT SUM(SUM(PESO)) OVER () FROM lote GROUP BY ID" << QVariant(35.75);
+    QTest::newRow("MAX of a call's value") << "SELECT MAX(NVL(PESO, 0)) FROM lote"
+                                           << QVariant(20.0);
     QTest::newRow("division is exact") << "SELECT 7 / 2 FROM dual" << QVariant(3.5);
     QTest::newRow("the divisor is the next operand alone")
         << "SELECT 12 / 2 * 3 FROM dual" << QVariant(18.0);
@@ -443,6 +445,13 @@ void DialectTest::errors_data()
     QTest::newRow("schema and package names alone") << "korax.pkg_korax." << "ORA-00900";
     QTest::newRow("zero divisor") << "SELECT 1 / 0 FROM dual" << "ORA-01476";
     QTest::newRow("zero divisor in one row") << "SELECT PESO / (ID - 1) FROM lote" << "ORA-01476";
+    QTest::newRow("the engine's IFNULL") << "SELECT IFNULL(NULL, 1) FROM dual" << "ORA-00904";
+    QTest::newRow("the engine's GROUP_CONCAT")
+        << "SELECT GROUP_CONCAT(PESO) FROM lote" << "ORA-00904";
+    QTest::newRow("MIN of two values") << "SELECT MIN(PESO, 1) FROM lote" << "ORA-00909";
+    QTest::newRow("MAX of two values in a call")
+        << "SELECT NVL(MAX(PESO, ID), 0) FROM lote" << "ORA-00909";
+    QTest::newRow("LIMIT") << "SELECT PESO FROM lote LIMIT 1" << "ORA-00933";
     QTest::newRow("TO_NUMBER of nan") << "SELECT TO_NUMBER('nan') FROM dual" << "ORA-01722";
     QTest::newRow("the result DECODE chooses") << "SELECT DECODE('B', 'A', 'a', TO_NUMBER('x')) FROM dual"
                                                << "ORA-01722";

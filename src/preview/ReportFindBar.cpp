@@ -14,6 +14,8 @@
 namespace {
 // A pause in typing this long starts the search; Enter starts it at once.
 constexpr int typingPause = 250;
+// Long enough to read a few pages, short enough that keys and painting go on between slices.
+constexpr int sliceMilliseconds = 15;
 
 QToolButton *barButton(QWidget *bar, const QString &name, const QString &hint,
                        QStyle::StandardPixmap icon)
@@ -72,11 +74,13 @@ ReportFindBar::ReportFindBar(ReportViewer *viewer, QWidget *parent)
     connect(B_Proxima, &QToolButton::clicked, this, app.guard(this, [this] { findNext(); }));
     connect(B_FecharBusca, &QToolButton::clicked, this, [this] { dismiss(); });
     connect(&m_search, &ReportSearch::changed, this, &ReportFindBar::showCount);
-    // New pages make the hits stale.
+    // New pages make the hits and the texts read stale.
     connect(viewer, &ReportViewer::pageModelChanged, this, [this] {
-        m_slices.stop();
-        m_search.clear();
+        m_search.setModel(m_viewer->pageModel());
+        if (isVisible())
+            m_slices.start();
     });
+    m_search.setModel(viewer->pageModel());
     viewer->setSearch(&m_search);
     hide();
 }
@@ -84,6 +88,8 @@ ReportFindBar::ReportFindBar(ReportViewer *viewer, QWidget *parent)
 void ReportFindBar::open()
 {
     show();
+    // The pages' texts are read while the text is typed.
+    m_slices.start();
     E_Localizar->setFocus(Qt::ShortcutFocusReason);
     E_Localizar->selectAll();
 }
@@ -151,8 +157,7 @@ bool ReportFindBar::startIfChanged()
     const QString text = E_Localizar->text();
     if (text == m_search.text())
         return false;
-    m_slices.stop();
-    m_search.start(m_viewer->pageModel(), text, std::max(0, m_viewer->currentPage() - 1));
+    m_search.start(text, std::max(0, m_viewer->currentPage() - 1));
     // The first slice now: a hit near the start shows without waiting for a turn.
     readSlice();
     return true;
@@ -162,7 +167,8 @@ void ReportFindBar::readSlice()
 {
     // Stopped first: a failing page ends the search instead of failing again and again.
     m_slices.stop();
-    if (!m_search.readSlice())
+    const bool searched = m_search.readSlice(sliceMilliseconds);
+    if (!searched || !m_search.readAhead(sliceMilliseconds))
         m_slices.start();
 }
 

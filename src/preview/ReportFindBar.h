@@ -43,6 +43,7 @@ protected:
 private:
     // Starts over with the field's text unless the search already holds it; true when it did.
     bool startIfChanged();
+    // A slice of the search, or while there is none, of reading the pages' texts ahead of it.
     void readSlice();
     void showCount();
 

@@ -12,9 +12,33 @@ ReportSearch::ReportSearch(QObject *parent)
 {
 }
 
-void ReportSearch::start(const PageModel &model, const QString &text, int fromPage)
+void ReportSearch::setModel(const PageModel &model)
 {
     m_model = model;
+    m_texts.assign(std::size_t(model.pageCount()), {});
+    m_read.assign(std::size_t(model.pageCount()), false);
+    m_aheadPage = 0;
+    start(QString(), 0);
+}
+
+bool ReportSearch::readAhead(int milliseconds)
+{
+    QElapsedTimer slice;
+    slice.start();
+    bool readOne = false;
+    for (; m_aheadPage < m_model.pageCount(); ++m_aheadPage) {
+        if (m_read[m_aheadPage])
+            continue;
+        if (readOne && slice.elapsed() >= milliseconds)
+            return false;
+        texts(m_aheadPage);
+        readOne = true;
+    }
+    return true;
+}
+
+void ReportSearch::start(const QString &text, int fromPage)
+{
     m_text = text;
     m_needle = folded(text);
     m_fromPage = fromPage;
@@ -26,7 +50,7 @@ void ReportSearch::start(const PageModel &model, const QString &text, int fromPa
 
 void ReportSearch::clear()
 {
-    start(PageModel(QSizeF(0, 0)), QString(), 0);
+    start(QString(), 0);
 }
 
 void ReportSearch::finish()
@@ -87,7 +111,7 @@ QList<ReportSearch::Hit> ReportSearch::hitsOn(int page) const
 {
     const auto byPage = [](const Hit &a, const Hit &b) { return a.page < b.page; };
     const auto [first, last] = std::equal_range(m_hits.cbegin(), m_hits.cend(),
-                                                Hit{page, QRectF()}, byPage);
+                                                Hit{page}, byPage);
     return QList<Hit>(first, last);
 }
 
@@ -101,12 +125,12 @@ void ReportSearch::paintHits(QPainter &painter, int page, const QPointF &origin,
     painter.save();
     painter.setPen(Qt::NoPen);
     for (const Hit &hit : hits) {
-        const bool isCurrent = hit.page == now.page && hit.rect == now.rect;
+        const bool isCurrent = hit == now;
         // Multiplied in, so the text stays black under its mark.
         painter.setCompositionMode(QPainter::CompositionMode_Multiply);
         painter.setBrush(isCurrent ? QColor(255, 150, 50) : QColor(255, 235, 60));
-        const QRectF rect(origin + hit.rect.topLeft() * pixelsPerMm,
-                          hit.rect.size() * pixelsPerMm);
+        const QRectF paper = rect(hit);
+        const QRectF rect(origin + paper.topLeft() * pixelsPerMm, paper.size() * pixelsPerMm);
         // A mark never shrinks below a pixel or two, so a thumbnail still shows it.
         painter.drawRect(rect.adjusted(0, 0, std::max(0.0, 2 - rect.width()),
                                        std::max(0.0, 2 - rect.height())));
@@ -162,42 +186,68 @@ bool ReportSearch::readSlice(int milliseconds)
     return isFinished();
 }
 
+const ReportSearch::PageText &ReportSearch::texts(int page)
+{
+    PageText &text = m_texts[page];
+    if (m_read[page])
+        return text;
+    m_read[page] = true;
+    const QList<PlacedElement> &elements = m_model.page(page);
+    for (int index = 0; index < int(elements.size()); ++index) {
+        if (elements.at(index).kind == PlacedElement::Kind::Text
+            && !elements.at(index).text.isEmpty())
+            text.elements.push_back(index);
+    }
+    std::stable_sort(text.elements.begin(), text.elements.end(), [&elements](int a, int b) {
+        const QRectF &first = elements.at(a).rect;
+        const QRectF &second = elements.at(b).rect;
+        return std::pair(first.top(), first.left()) < std::pair(second.top(), second.left());
+    });
+    for (int index : text.elements) {
+        if (!text.folded.isEmpty())
+            text.folded.append(QChar(QChar::Null));
+        text.starts.push_back(int(text.folded.size()));
+        text.folded.append(folded(elements.at(index).text));
+    }
+    text.folded.squeeze();
+    return text;
+}
+
 bool ReportSearch::readPage()
 {
     const int page = m_nextPage++;
     const int before = int(m_hits.size());
-    for (const PlacedElement &element : m_model.page(page)) {
-        if (element.kind != PlacedElement::Kind::Text)
-            continue;
-        const QList<int> starts = occurrences(folded(element.text), m_needle);
-        if (starts.isEmpty())
-            continue;
-        const double width = m_measure.width(element.font, element.text);
-        double left = element.rect.left();
-        if (element.alignment & Qt::AlignRight)
-            left = element.rect.right() - width;
-        else if (element.alignment & Qt::AlignHCenter)
-            left = element.rect.left() + (element.rect.width() - width) / 2;
-        const double height = m_measure.lineHeight(element.font);
-        double top = element.rect.top();
-        if (element.alignment & Qt::AlignBottom)
-            top = element.rect.bottom() - height;
-        else if (element.alignment & Qt::AlignVCenter)
-            top = element.rect.top() + (element.rect.height() - height) / 2;
-        for (int start : starts) {
-            const double x = left + m_measure.width(element.font, element.text.left(start));
-            const double w = m_measure.width(element.font, element.text.mid(start, m_text.size()));
-            m_hits.append(Hit{page, QRectF(x, top, w, height)});
-        }
+    const PageText &text = texts(page);
+    for (int at : occurrences(text.folded, m_needle)) {
+        const auto next = std::upper_bound(text.starts.cbegin(), text.starts.cend(), at);
+        const auto piece = std::distance(text.starts.cbegin(), next) - 1;
+        m_hits.append(Hit{page, text.elements.at(piece), at - text.starts.at(piece)});
     }
-    // Hits of a page in reading order, top to bottom, then left to right.
-    std::sort(m_hits.begin() + before, m_hits.end(), [](const Hit &a, const Hit &b) {
-        return qFuzzyCompare(a.rect.top(), b.rect.top()) ? a.rect.left() < b.rect.left()
-                                                         : a.rect.top() < b.rect.top();
-    });
     if (m_current < 0 && page >= m_fromPage && int(m_hits.size()) > before)
         m_current = before;
     return int(m_hits.size()) > before;
+}
+
+QRectF ReportSearch::rect(const Hit &hit) const
+{
+    if (hit.page < 0)
+        return QRectF();
+    const PlacedElement &element = m_model.page(hit.page).at(hit.element);
+    const double width = m_measure.width(element.font, element.text);
+    double left = element.rect.left();
+    if (element.alignment & Qt::AlignRight)
+        left = element.rect.right() - width;
+    else if (element.alignment & Qt::AlignHCenter)
+        left = element.rect.left() + (element.rect.width() - width) / 2;
+    const double height = m_measure.lineHeight(element.font);
+    double top = element.rect.top();
+    if (element.alignment & Qt::AlignBottom)
+        top = element.rect.bottom() - height;
+    else if (element.alignment & Qt::AlignVCenter)
+        top = element.rect.top() + (element.rect.height() - height) / 2;
+    const double x = left + m_measure.width(element.font, element.text.left(hit.start));
+    const double found = m_measure.width(element.font, element.text.mid(hit.start, m_text.size()));
+    return QRectF(x, top, found, height);
 }
 
 void ReportSearch::setCurrent(int index)

@@ -8,32 +8,43 @@
 #include <QRectF>
 #include <QString>
 
+#include <vector>
+
 class QPainter;
 
 // Finds a text in a report's pages as printed, regardless of case and accents. The pages are
 // read from the first, a slice at a time that the window runs between its other work, so the
-// first hits show before the last page is read and the count grows meanwhile.
+// first hits show before the last page is read and the count grows meanwhile. The texts read
+// are kept, so a later search, or one after reading ahead, reads no page again.
 class ReportSearch final : public QObject
 {
     Q_OBJECT
 
 public:
-    // One place where the text is printed: page from 0, the text's rectangle on the paper in
-    // millimetres.
+    // One place where the text is printed: page from 0, the element's index on the page, and
+    // where in its text.
     struct Hit
     {
         int page = -1;
-        QRectF rect;
+        int element = -1;
+        int start = 0;
+
+        bool operator==(const Hit &) const = default;
     };
 
     explicit ReportSearch(QObject *parent = nullptr);
 
+    // The pages searched from now on; the texts kept from others are forgotten.
+    void setModel(const PageModel &model);
+    // Reads the texts of pages no search has read yet, for about this long and at least one;
+    // true when every page's texts are at hand.
+    bool readAhead(int milliseconds);
     // Reads no page yet. The current hit becomes the first on or after page `fromPage` (from
     // 0), or the first of all when there is none past it. An empty text clears the search.
-    void start(const PageModel &model, const QString &text, int fromPage);
+    void start(const QString &text, int fromPage);
     void clear();
     // Reads pages for about this long, at least one; true when every page has been read.
-    bool readSlice(int milliseconds = 15);
+    bool readSlice(int milliseconds);
     // Reads every page not read yet, at once.
     void finish();
 
@@ -48,6 +59,8 @@ public:
     void next();
     void previous();
     QList<Hit> hitsOn(int page) const;
+    // The found text's rectangle on the paper, in millimetres.
+    QRectF rect(const Hit &hit) const;
     // Marks the hits of page `page` (from 0) drawn with its paper corner at `origin`, the
     // current one stronger.
     void paintHits(QPainter &painter, int page, const QPointF &origin, double pixelsPerMm) const;
@@ -64,6 +77,16 @@ Q_SIGNALS:
     void currentChanged();
 
 private:
+    // A page's texts in reading order, folded, one after the other with a character no one
+    // types between them; where each starts, and the index of its element on the page.
+    struct PageText
+    {
+        QString folded;
+        std::vector<int> starts;
+        std::vector<int> elements;
+    };
+
+    const PageText &texts(int page);
     // Reads the next page; true when it held a hit.
     bool readPage();
     void setCurrent(int index);
@@ -77,5 +100,9 @@ private:
     int m_nextPage = 0;
     int m_current = -1;
     QList<Hit> m_hits;
+    // Page by page, with whether it has been read.
+    std::vector<PageText> m_texts;
+    std::vector<bool> m_read;
+    int m_aheadPage = 0;
     TextMeasure m_measure;
 };

@@ -240,7 +240,7 @@ void ReportViewer::setSearch(const ReportSearch *search)
         if (hit.page < 0)
             return;
         gotoPage(hit.page + 1);
-        showArea(hit.rect);
+        showArea(m_search->rect(hit));
     });
 }
 

@@ -24,6 +24,7 @@ private Q_SLOTS:
     void startsAtTheFirstHitFromThePageShown();
     void nextAndPreviousGoRound();
     void slicesReadPageByPage();
+    void pagesAreReadOnce();
     void hitSitsOnItsText_data();
     void hitSitsOnItsText();
 
@@ -101,7 +102,8 @@ void tst_ReportSearch::pagesOfTheHits()
     QFETCH(QString, text);
     QFETCH(QList<int>, pages);
     ReportSearch search;
-    search.start(m_model, text, 0);
+    search.setModel(m_model);
+    search.start(text, 0);
     search.finish();
     QVERIFY(search.isFinished());
     QCOMPARE(pagesOf(search), pages);
@@ -128,8 +130,9 @@ void tst_ReportSearch::startsAtTheFirstHitFromThePageShown()
     QFETCH(int, current);
     QFETCH(int, page);
     ReportSearch search;
+    search.setModel(m_model);
     QSignalSpy turns(&search, &ReportSearch::currentChanged);
-    search.start(m_model, text, fromPage - 1);
+    search.start(text, fromPage - 1);
     search.finish();
     QCOMPARE(search.currentIndex(), current);
     QCOMPARE(search.current().page, page - 1);
@@ -139,7 +142,8 @@ void tst_ReportSearch::startsAtTheFirstHitFromThePageShown()
 void tst_ReportSearch::nextAndPreviousGoRound()
 {
     ReportSearch search;
-    search.start(m_model, QStringLiteral("00"), 0);
+    search.setModel(m_model);
+    search.start(QStringLiteral("00"), 0);
     search.readSlice(0);
     QList<int> visited;
     // Never finished by hand: moving on reads the pages it needs.
@@ -154,7 +158,7 @@ void tst_ReportSearch::nextAndPreviousGoRound()
     QCOMPARE(search.currentIndex(), 5);
     QCOMPARE(search.current().page, 3);
 
-    search.start(m_model, QStringLiteral("fraldinha"), 0);
+    search.start(QStringLiteral("fraldinha"), 0);
     search.next();
     search.previous();
     QCOMPARE(search.currentIndex(), -1);
@@ -163,8 +167,9 @@ void tst_ReportSearch::nextAndPreviousGoRound()
 void tst_ReportSearch::slicesReadPageByPage()
 {
     ReportSearch search;
+    search.setModel(m_model);
     QSignalSpy changes(&search, &ReportSearch::changed);
-    search.start(m_model, QStringLiteral("00"), 0);
+    search.start(QStringLiteral("00"), 0);
     QCOMPARE(search.count(), 0);
     QVERIFY(!search.isFinished());
     // A slice of no time still reads a page.
@@ -175,11 +180,48 @@ void tst_ReportSearch::slicesReadPageByPage()
     QCOMPARE(counts, (QList<int>{1, 2, 5, 6, 6}));
     QVERIFY(changes.size() >= 5);
     // Starting over forgets the earlier hits at once.
-    search.start(m_model, QStringLiteral("acem"), 0);
+    search.start(QStringLiteral("acem"), 0);
     QCOMPARE(search.count(), 0);
     search.clear();
     QVERIFY(search.isFinished());
     QCOMPARE(search.count(), 0);
+}
+
+void tst_ReportSearch::pagesAreReadOnce()
+{
+    int details = 0;
+    m_report->detail().setBeforePrint([&details](ReportBand &, int) { ++details; });
+    m_model = m_report->layout();
+    int laidOut = details; // the walk that counts the pages
+    ReportSearch search;
+    search.setModel(m_model);
+    // Reading ahead: a page a slice of no time, until every page is at hand.
+    QVERIFY(!search.readAhead(0));
+    QVERIFY(details > laidOut);
+    int slices = 1;
+    while (!search.readAhead(0))
+        ++slices;
+    QCOMPARE(slices, 4);
+    // Searches after it lay no page out again.
+    const int read = details;
+    for (const char *text : {"coxao", "00", "acem"}) {
+        search.start(QString::fromUtf8(text), 0);
+        search.finish();
+    }
+    QCOMPARE(details, read);
+    QCOMPARE(search.count(), 1);
+    QVERIFY(search.readAhead(0));
+
+    // New pages are read anew.
+    m_model = m_report->layout();
+    laidOut = details;
+    search.setModel(m_model);
+    QCOMPARE(search.count(), 0);
+    search.start(QStringLiteral("acem"), 0);
+    search.finish();
+    QVERIFY(details > laidOut);
+    QCOMPARE(search.current().page, 4);
+    m_report->detail().setBeforePrint({});
 }
 
 void tst_ReportSearch::hitSitsOnItsText_data()
@@ -203,10 +245,11 @@ void tst_ReportSearch::hitSitsOnItsText()
     }
     QVERIFY(!box.isEmpty());
     ReportSearch search;
-    search.start(m_model, text, 0);
+    search.setModel(m_model);
+    search.start(text, 0);
     search.finish();
     QCOMPARE(search.count(), 1);
-    const QRectF whole = search.current().rect;
+    const QRectF whole = search.rect(search.current());
     QVERIFY(whole.width() > 1 && whole.width() < box.width());
     QVERIFY(whole.top() >= box.top() && whole.height() > 0);
     switch (Qt::Alignment(alignment)) {
@@ -221,12 +264,13 @@ void tst_ReportSearch::hitSitsOnItsText()
         break;
     }
     // The last character alone ends where the whole text ends, and is narrower.
-    search.start(m_model, text.right(1), 0);
+    search.start(text.right(1), 0);
     search.finish();
     const QList<ReportSearch::Hit> last = search.hitsOn(0);
     QVERIFY(!last.isEmpty());
-    QVERIFY(qAbs(last.last().rect.right() - whole.right()) < 0.01);
-    QVERIFY(last.last().rect.width() < whole.width());
+    const QRectF lastCharacter = search.rect(last.last());
+    QVERIFY(qAbs(lastCharacter.right() - whole.right()) < 0.01);
+    QVERIFY(lastCharacter.width() < whole.width());
 }
 
 QTEST_MAIN(tst_ReportSearch)

@@ -237,7 +237,8 @@ void tst_ReportViewer::searchTurnsToItsHitAndMarksIt()
     ReportSearch search;
     m_viewer->setSearch(&search);
     QSignalSpy marks(m_viewer, &ReportViewer::marksChanged);
-    search.start(m_viewer->pageModel(), QStringLiteral("row 3"), 0);
+    search.setModel(m_viewer->pageModel());
+    search.start(QStringLiteral("row 3"), 0);
     search.finish();
     QCOMPARE(m_viewer->currentPage(), 3);
     QCOMPARE(thumbnails.currentRow(), 2);
@@ -249,7 +250,7 @@ void tst_ReportViewer::searchTurnsToItsHitAndMarksIt()
     const QImage screen = m_viewer->viewport()->grab().toImage();
     const QRect page = m_viewer->pageRect();
     const double scale = page.width() / 210.0;
-    const QRectF mm = search.current().rect;
+    const QRectF mm = search.rect(search.current());
     const QRect hit = QRectF(page.topLeft() + mm.topLeft() * scale, mm.size() * scale).toRect();
     QVERIFY(page.contains(hit));
     int marked = 0;

@@ -50,6 +50,7 @@ double clickToFirstPage(TF_ConsultaEntradaProducaoDesossa &screen)
 }
 
 struct FindTimes {
+    double opened = 0;   // from showing the preview until its first page and thumbnails show
     double firstHit = 0; // from Enter until the hit is on the screen
     double whole = 0;    // until every page is read and the count is whole
     int page = 0;
@@ -69,10 +70,12 @@ FindTimes find(Report &report, const QString &text, double typing)
 {
     TF_Preview preview;
     FindTimes times;
+    QElapsedTimer opening;
     QTimer::singleShot(0, &preview, [&] {
         while (preview.ppViewer1->pageCount() == 0)
             QApplication::processEvents();
         QApplication::processEvents();
+        times.opened = opening.nsecsElapsed() / 1e9;
         ReportFindBar *bar = preview.FindBar;
         bar->open();
         processEventsFor(typing);
@@ -93,6 +96,7 @@ FindTimes find(Report &report, const QString &text, double typing)
         times.count = bar->L_Ocorrencias->text();
         preview.close();
     });
+    opening.start();
     preview.Execute(&report);
     return times;
 }
@@ -123,12 +127,14 @@ void findInAThousandPages(QTextStream &out, int runs)
         QStringLiteral("Page 990 of"),  // a footer near the end
         QStringLiteral("não impresso"), // nowhere: every page is read
     };
+    QList<double> opened;
     for (const QString &text : texts) {
         for (const double typing : {0.0, 1.0}) {
             QList<double> first, whole;
             FindTimes times;
             for (int run = 0; run < runs; ++run) {
                 times = find(report, text, typing);
+                opened.append(times.opened);
                 first.append(times.firstHit);
                 whole.append(times.whole);
             }
@@ -141,7 +147,9 @@ void findInAThousandPages(QTextStream &out, int runs)
             out.flush();
         }
     }
-    out << "target: first hit on screen <= 0.5 s\n";
+    out << "  preview shown with its first page and thumbnails "
+        << QString::number(BenchTiming::median(opened), 'f', 3) << " s\n"
+        << "target: first hit on screen <= 0.5 s\n";
 }
 
 } // namespace

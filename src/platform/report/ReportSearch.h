@@ -65,11 +65,6 @@ public:
     // current one stronger.
     void paintHits(QPainter &painter, int page, const QPointF &origin, double pixelsPerMm) const;
 
-    // Where `needle` (already folded) starts in `text`, each occurrence once.
-    static QList<int> occurrences(const QString &text, const QString &needle);
-    // Lower case without accents, one character for each: positions stay those of the text.
-    static QString folded(const QString &text);
-
 Q_SIGNALS:
     // The hits, the current one or the count changed.
     void changed();
@@ -77,6 +72,11 @@ Q_SIGNALS:
     void currentChanged();
 
 private:
+    // Where `needle` (already folded) starts in `text`, each occurrence once.
+    static QList<int> occurrences(const QString &text, const QString &needle);
+    // Lower case without accents, one character for each: positions stay those of the text.
+    static QString folded(const QString &text);
+
     // A page's texts in reading order, folded, one after the other with a character no one
     // types between them; where each starts, and the index of its element on the page.
     struct PageText

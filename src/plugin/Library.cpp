@@ -8,6 +8,7 @@
 #include "LeParametrosSessao.h"
 #include "Localizer.h"
 #include "PrintRequest.h"
+#include "QtTranslations.h"
 #include "TDataModule_Library.h"
 #include "TF_ConsultaEntradaProducaoDesossa.h"
 #include "TF_Erro.h"
@@ -58,6 +59,8 @@ void Library::startUp()
     }
     app.adopt(DataModule_Library);
     DateFormat::setShortDate(QStringLiteral("dd/MM/yyyy"));
+    // Qt's dialogs speak the language of the locale the host chose before loading us.
+    QtTranslations::install();
 }
 
 bool Library::isStarted()
@@ -148,5 +151,6 @@ void Library::exit()
     release(DataModule_Library);
     app.setExceptionHandler(nullptr);
     Localizer::instance().clear();
+    QtTranslations::remove();
     started = false;
 }

@@ -31,7 +31,7 @@ QString ReportPrinting::pdfPath()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QDir().mkpath(folder);
-    return QDir(folder).filePath(QStringLiteral("Report.pdf"));
+    return QDir(folder).filePath(QStringLiteral("Relatorio.pdf"));
 }
 
 void ReportPrinting::printToDefault(Report &report, QWidget *parent)

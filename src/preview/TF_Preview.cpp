@@ -3,7 +3,9 @@
 #include "Application.h"
 #include "PopupEscape.h"
 #include "Report.h"
+#include "ReportFindBar.h"
 #include "ReportPrinting.h"
+#include "ReportThumbnails.h"
 #include "ReportViewer.h"
 #include "TNumEdit.h"
 
@@ -118,9 +120,17 @@ TF_Preview::TF_Preview(QWidget *parent)
     ppViewer1 = new ReportViewer(this);
     ppViewer1->setObjectName(QStringLiteral("ppViewer1"));
     ppViewer1->setZoomSetting(ReportViewer::ZoomSetting::PageWidth);
-    ppViewer1->setPageColor(palette().color(QPalette::Window));
+    // Paper is white whatever the desktop's colours, as it comes out of the printer.
+    ppViewer1->setPageColor(Qt::white);
     ppViewer1->setSurroundColor(palette().color(QPalette::Dark));
     ppViewer1->setFocusPolicy(Qt::NoFocus);
+
+    Miniaturas = new ReportThumbnails(ppViewer1, this);
+    Miniaturas->setObjectName(QStringLiteral("Miniaturas"));
+    Miniaturas->setFocusPolicy(Qt::NoFocus);
+    Miniaturas->setFixedWidth(ReportThumbnails::thumbnailWidth + 50);
+    FindBar = new ReportFindBar(ppViewer1, this);
+    connect(FindBar, &ReportFindBar::dismissed, this, [this] { NumEdit1->setFocus(); });
 
     L_Status = new QLabel(QStringLiteral("..."), this);
     L_Status->setObjectName(QStringLiteral("L_Status"));
@@ -131,19 +141,29 @@ TF_Preview::TF_Preview(QWidget *parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(toolBar);
-    layout->addWidget(ppViewer1, 1);
+    auto *pages = new QHBoxLayout;
+    pages->setSpacing(0);
+    pages->addWidget(Miniaturas);
+    pages->addWidget(ppViewer1, 1);
+    layout->addLayout(pages, 1);
+    layout->addWidget(FindBar);
     layout->addWidget(L_Status);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    auto menuItem = [this](const QString &name, const QString &caption, const QKeySequence &key,
-                           std::function<void()> action) {
-        QAction *item = PopupMenu1->addAction(caption);
-        item->setObjectName(name);
+    const auto bindKey = [this](QAction *item, const QKeySequence &key,
+                                std::function<void()> action) {
         item->setShortcut(key);
         item->setShortcutContext(Qt::WindowShortcut);
         addAction(item);
-        connect(item, &QAction::triggered, this, Application::instance().guard(this, std::move(action)));
+        connect(item, &QAction::triggered, this,
+                Application::instance().guard(this, std::move(action)));
+    };
+    auto menuItem = [this, bindKey](const QString &name, const QString &caption,
+                                    const QKeySequence &key, std::function<void()> action) {
+        QAction *item = PopupMenu1->addAction(caption);
+        item->setObjectName(name);
+        bindKey(item, key, std::move(action));
     };
     menuItem(QStringLiteral("Imprime1"), QStringLiteral("Imprime"), QKeySequence(Qt::CTRL | Qt::Key_P),
              [this] { B_Imprime->click(); });
@@ -155,6 +175,14 @@ TF_Preview::TF_Preview(QWidget *parent)
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N3"));
     menuItem(QStringLiteral("Sair1"), QStringLiteral("Sair"), QKeySequence(Qt::Key_Escape),
              [this] { B_Sair->click(); });
+    // Find keys beside the menu: F3 opens the bar first where it is closed.
+    bindKey(new QAction(this), QKeySequence(Qt::CTRL | Qt::Key_F), [this] { FindBar->open(); });
+    bindKey(new QAction(this), QKeySequence(Qt::Key_F3), [this] {
+        FindBar->isVisible() ? FindBar->findNext() : FindBar->open();
+    });
+    bindKey(new QAction(this), QKeySequence(Qt::SHIFT | Qt::Key_F3), [this] {
+        FindBar->isVisible() ? FindBar->findPrevious() : FindBar->open();
+    });
     new PopupEscape(this);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
@@ -221,6 +249,9 @@ void TF_Preview::NumEdit1Enter()
 void TF_Preview::NumEdit1Exit()
 {
     ppViewer1->gotoPage(int(NumEdit1->Value()));
+    // A number past the last page shows the page the viewer went to, selected for the next.
+    if (ppViewer1->currentPage() > 0)
+        NumEdit1->setValue(ppViewer1->currentPage());
 }
 
 void TF_Preview::NumEdit1KeyDown(int key, Qt::KeyboardModifiers shift)

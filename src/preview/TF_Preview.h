@@ -8,6 +8,8 @@ class QMenu;
 class QPrinter;
 class QToolButton;
 class Report;
+class ReportFindBar;
+class ReportThumbnails;
 class ReportViewer;
 class TNumEdit;
 
@@ -31,6 +33,8 @@ public:
     QToolButton *SpeedButton6;
     QComboBox *cbZoom;
     ReportViewer *ppViewer1;
+    ReportThumbnails *Miniaturas;
+    ReportFindBar *FindBar;
     QLabel *L_Status;
     QMenu *PopupMenu1;
 

@@ -201,7 +201,8 @@ void InconsistenciasTest::run(const QString &statement)
 
 QString InconsistenciasTest::pdfPath() const
 {
-    return QDir(m_home.filePath(QStringLiteral("Documents"))).filePath(QStringLiteral("Report.pdf"));
+    return QDir(m_home.filePath(QStringLiteral("Documents")))
+        .filePath(QStringLiteral("Relatorio.pdf"));
 }
 
 void InconsistenciasTest::answerModal(const std::function<void(QWidget *)> &answer)

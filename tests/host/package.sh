@@ -14,7 +14,8 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" >"$scratc
     { cat "$scratch/cpack.log"; echo "cpack failed"; exit 1; }
 deb=$(ls "$scratch"/package/desossa_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for needed in libqt6widgets6 libqt6sql6 libsqlite3-0 libxlsxwriter qt6-qpa-plugins fonts-liberation; do
+for needed in libqt6widgets6 libqt6sql6 libsqlite3-0 libxlsxwriter qt6-qpa-plugins \
+    fonts-liberation qt6-translations-l10n; do
     [[ $depends == *"$needed"* ]] || { echo "the package does not depend on $needed: $depends"; exit 1; }
 done
 # The yield window draws its chart with Qt Charts.

@@ -15,8 +15,10 @@
 #include "TestPlant.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QSqlQuery>
 #include <QTimer>
@@ -41,6 +43,7 @@ class LibraryTest : public QObject
 private Q_SLOTS:
     void initTestCase();
     void startUpCreatesHiddenInOrder();
+    void qtTextsFollowTheLocaleFromStartUpToExit();
     void handOver_data();
     void handOver();
     void secondSyncWithoutRows();
@@ -79,6 +82,30 @@ void LibraryTest::startUpCreatesHiddenInOrder()
              F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5, F_PesquisaGlobal5Report,
              F_Erro})
         QVERIFY(!dialog->isVisible());
+}
+
+void LibraryTest::qtTextsFollowTheLocaleFromStartUpToExit()
+{
+    const auto cancel = [] {
+        QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+        return buttons.button(QDialogButtonBox::Cancel)->text();
+    };
+    const QLocale before;
+    const auto restore = qScopeGuard([&before] {
+        QLocale::setDefault(before);
+        if (!Library::isStarted())
+            Library::startUp();
+    });
+    // The host chooses the locale before it loads the library.
+    Library::exit();
+    QLocale::setDefault(QLocale(QStringLiteral("pt_BR")));
+    Library::startUp();
+    QCOMPARE(cancel(), QStringLiteral("Cancelar"));
+    Library::exit();
+    QCOMPARE(cancel(), QStringLiteral("Cancel"));
+    QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+    Library::startUp();
+    QCOMPARE(cancel(), QStringLiteral("Cancel"));
 }
 
 void LibraryTest::writeHandOver(const QList<HandOverRow> &rows)

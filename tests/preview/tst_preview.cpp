@@ -5,7 +5,9 @@
 #include "MemoryPipeline.h"
 #include "ModalDriver.h"
 #include "Report.h"
+#include "ReportFindBar.h"
 #include "ReportPrinting.h"
+#include "ReportThumbnails.h"
 #include "ReportViewer.h"
 #include "TF_Preview.h"
 #include "TNumEdit.h"
@@ -14,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
@@ -39,6 +42,11 @@ private Q_SLOTS:
     void pageUpAtTheTopShowsThePreviousBottom();
     void pageNumberFollowsEveryChange();
     void escapeCloses();
+    void typedPageNumberReplacesTheShownOne_data();
+    void typedPageNumberReplacesTheShownOne();
+    void thumbnailsBesideWhitePages();
+    void findKeys();
+    void escapeInTheFindFieldClosesTheBarOnly();
     void escapeClosesTheZoomListFirst_data();
     void escapeClosesTheZoomListFirst();
     void printsWithoutPrinterToAPdf_data();
@@ -209,7 +217,7 @@ void PreviewTest::pageNumberFollowsEveryChange()
         QTest::keyClicks(m_preview->NumEdit1, QStringLiteral("3"));
         key(Qt::Key_Return);
         QCOMPARE(m_preview->ppViewer1->currentPage(), 3);
-        QCOMPARE(m_preview->L_Status->text(), QStringLiteral("Page 3 of 4"));
+        QCOMPARE(m_preview->L_Status->text(), QStringLiteral("Página 3 de 4"));
     });
 }
 
@@ -224,6 +232,135 @@ void PreviewTest::escapeCloses()
     m_preview->Execute(m_report);
     QVERIFY(!driver.timedOut());
     QVERIFY(closed);
+}
+
+void PreviewTest::typedPageNumberReplacesTheShownOne_data()
+{
+    QTest::addColumn<QString>("way");    // how the page number gets the focus, or what went before
+    QTest::addColumn<QString>("typed");  // then Enter
+    QTest::addColumn<int>("page");       // shown afterwards, and in the box
+    QTest::newRow("on opening") << "opening" << "2" << 2;
+    QTest::newRow("Ctrl+G") << "Ctrl+G" << "3" << 3;
+    QTest::newRow("a click") << "click" << "2" << 2;
+    QTest::newRow("after a page button") << "button" << "3" << 3;
+    QTest::newRow("after Enter on the same page") << "same page" << "2" << 2;
+    QTest::newRow("past the last page") << "opening" << "9" << 4;
+    QTest::newRow("page 0") << "opening" << "0" << 1;
+}
+
+void PreviewTest::typedPageNumberReplacesTheShownOne()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, typed);
+    QFETCH(int, page);
+    whileShown([&] {
+        TNumEdit *box = m_preview->NumEdit1;
+        if (way == QLatin1String("Ctrl+G")) {
+            m_preview->cbZoom->setFocus();
+            QTest::keyClick(m_preview, Qt::Key_G, Qt::ControlModifier);
+        } else if (way == QLatin1String("click")) {
+            m_preview->cbZoom->setFocus();
+            QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+        } else if (way == QLatin1String("button")) {
+            m_preview->SpeedButton6->click();
+        } else if (way == QLatin1String("same page")) {
+            QTest::keyClicks(box, QStringLiteral("1"));
+            key(Qt::Key_Return);
+        }
+        QCOMPARE(QApplication::focusWidget(), box);
+        QTest::keyClicks(box, typed);
+        QCOMPARE(box->text(), typed);
+        key(Qt::Key_Return);
+        QCOMPARE(m_preview->ppViewer1->currentPage(), page);
+        QCOMPARE(int(box->Value()), page);
+        // The next number typed replaces this one too.
+        QCOMPARE(box->selectedText(), box->text());
+        QCOMPARE(m_preview->L_Status->text(), QStringLiteral("Página %1 de 4").arg(page));
+    });
+}
+
+void PreviewTest::thumbnailsBesideWhitePages()
+{
+    whileShown([this] {
+        ReportThumbnails *strip = m_preview->Miniaturas;
+        QVERIFY(strip->isVisible());
+        QCOMPARE(strip->count(), 4);
+        QCOMPARE(strip->currentRow(), 0);
+        QVERIFY(strip->geometry().right() < m_preview->ppViewer1->geometry().left());
+        QTest::mouseClick(strip->viewport(), Qt::LeftButton, Qt::NoModifier,
+                          strip->visualItemRect(strip->item(2)).center());
+        QCOMPARE(m_preview->ppViewer1->currentPage(), 3);
+        QCOMPARE(int(m_preview->NumEdit1->Value()), 3);
+        m_preview->SpeedButton3->click();
+        QCOMPARE(strip->currentRow(), 0);
+        // The focus stays where the keys work.
+        QCOMPARE(QApplication::focusWidget(), m_preview->NumEdit1);
+        QCOMPARE(m_preview->ppViewer1->pageColor(), QColor(Qt::white));
+    });
+}
+
+void PreviewTest::findKeys()
+{
+    whileShown([this] {
+        ReportFindBar *bar = m_preview->FindBar;
+        QVERIFY(!bar->isVisible());
+        QTest::keyClick(m_preview->NumEdit1, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(bar->isVisible());
+        QCOMPARE(QApplication::focusWidget(), bar->E_Localizar);
+        const auto shown = [this, bar](int page, const QString &count) {
+            return m_preview->ppViewer1->currentPage() == page
+                   && bar->L_Ocorrencias->text() == count;
+        };
+        QTest::keyClicks(bar->E_Localizar, QStringLiteral("LINHA 3"));
+        QTest::keyClick(bar->E_Localizar, Qt::Key_Return);
+        QTRY_VERIFY(shown(3, QStringLiteral("1 de 1")));
+
+        // A new text replaces the old when the field is opened again.
+        QTest::keyClick(bar->E_Localizar, Qt::Key_F, Qt::ControlModifier);
+        QCOMPARE(bar->E_Localizar->selectedText(), QStringLiteral("LINHA 3"));
+        QTest::keyClicks(bar->E_Localizar, QStringLiteral("linha"));
+        // Typing alone starts the search, from the page shown.
+        QTRY_VERIFY(shown(3, QStringLiteral("3 de 4")));
+        QTest::keyClick(m_preview, Qt::Key_F3);
+        QVERIFY(shown(4, QStringLiteral("4 de 4")));
+        QTest::keyClick(m_preview, Qt::Key_F3);
+        QVERIFY(shown(1, QStringLiteral("1 de 4")));
+        QTest::keyClick(m_preview, Qt::Key_F3, Qt::ShiftModifier);
+        QVERIFY(shown(4, QStringLiteral("4 de 4")));
+        QTest::keyClick(bar->E_Localizar, Qt::Key_Return, Qt::ShiftModifier);
+        QVERIFY(shown(3, QStringLiteral("3 de 4")));
+        bar->B_Proxima->click();
+        QVERIFY(shown(4, QStringLiteral("4 de 4")));
+        bar->B_Anterior->click();
+        QVERIFY(shown(3, QStringLiteral("3 de 4")));
+
+        bar->E_Localizar->selectAll();
+        QTest::keyClicks(bar->E_Localizar, QStringLiteral("picanha"));
+        QTest::keyClick(bar->E_Localizar, Qt::Key_Return);
+        QVERIFY(shown(3, QStringLiteral("Nenhuma ocorrência")));
+        QTest::keyClick(m_preview, Qt::Key_F3);
+        QCOMPARE(m_preview->ppViewer1->currentPage(), 3);
+    });
+}
+
+void PreviewTest::escapeInTheFindFieldClosesTheBarOnly()
+{
+    whileShown([this] {
+        ReportFindBar *bar = m_preview->FindBar;
+        // F3 with the bar closed opens it.
+        QTest::keyClick(m_preview->NumEdit1, Qt::Key_F3);
+        QVERIFY(bar->isVisible());
+        QTest::keyClicks(bar->E_Localizar, QStringLiteral("linha 2"));
+        QTest::keyClick(bar->E_Localizar, Qt::Key_Return);
+        QCOMPARE(bar->search().count(), 1);
+        QTest::keyClick(bar->E_Localizar, Qt::Key_Escape);
+        QVERIFY(m_preview->isVisible());
+        QVERIFY(!bar->isVisible());
+        QCOMPARE(bar->search().count(), 0); // the marks are gone from the pages
+        QCOMPARE(QApplication::focusWidget(), m_preview->NumEdit1);
+        QTest::keyClick(m_preview->NumEdit1, Qt::Key_Escape);
+        QVERIFY(!m_preview->isVisible());
+    });
 }
 
 void PreviewTest::escapeClosesTheZoomListFirst_data()

@@ -1,6 +1,7 @@
 #include "ReportThumbnails.h"
 
 #include "ReportPainter.h"
+#include "ReportSearch.h"
 #include "ReportViewer.h"
 
 #include <QPainter>
@@ -45,6 +46,7 @@ ReportThumbnails::ReportThumbnails(ReportViewer *viewer, QWidget *parent)
     setUniformItemSizes(true);
     setIconSize(QSize(thumbnailWidth, thumbnailWidth * 3 / 2));
     connect(viewer, &ReportViewer::pageModelChanged, this, &ReportThumbnails::rebuild);
+    connect(viewer, &ReportViewer::marksChanged, viewport(), qOverload<>(&QWidget::update));
     connect(viewer, &ReportViewer::pageChanged, this, [this](int page) {
         setCurrentRow(page - 1);
     });
@@ -57,17 +59,25 @@ ReportThumbnails::ReportThumbnails(ReportViewer *viewer, QWidget *parent)
 
 QPixmap ReportThumbnails::picture(int index) const
 {
-    if (const QPixmap *kept = m_pictures.object(index))
-        return *kept;
     const PageModel &model = m_viewer->pageModel();
     const double pixelsPerMm = thumbnailWidth / model.paperSize().width();
-    auto *picture = new QPixmap((model.paperSize() * pixelsPerMm).toSize());
-    picture->fill(m_viewer->pageColor());
-    QPainter painter(picture);
-    ReportPainter::paintPage(painter, model, index, QPointF(0, 0), pixelsPerMm);
-    painter.end();
-    const QPixmap drawn = *picture;
-    m_pictures.insert(index, picture);
+    QPixmap drawn;
+    if (const QPixmap *kept = m_pictures.object(index)) {
+        drawn = *kept;
+    } else {
+        auto *picture = new QPixmap((model.paperSize() * pixelsPerMm).toSize());
+        picture->fill(m_viewer->pageColor());
+        QPainter painter(picture);
+        ReportPainter::paintPage(painter, model, index, QPointF(0, 0), pixelsPerMm);
+        painter.end();
+        drawn = *picture;
+        m_pictures.insert(index, picture);
+    }
+    const ReportSearch *search = m_viewer->search();
+    if (!search || search->hitsOn(index).isEmpty())
+        return drawn;
+    QPainter painter(&drawn);
+    search->paintHits(painter, index, QPointF(0, 0), pixelsPerMm);
     return drawn;
 }
 

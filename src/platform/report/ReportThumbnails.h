@@ -7,7 +7,8 @@
 class ReportViewer;
 
 // A strip of small page pictures beside a viewer; choosing one turns the viewer to it. A
-// picture is drawn when the strip first shows it, and only the last ones drawn are kept.
+// picture is drawn when the strip first shows it, and only the last ones drawn are kept; the
+// viewer's search marks go on top each time, so a new hit costs no page.
 class ReportThumbnails final : public QListWidget
 {
     Q_OBJECT
@@ -17,7 +18,7 @@ public:
 
     explicit ReportThumbnails(ReportViewer *viewer, QWidget *parent = nullptr);
 
-    // Page `index`, counted from 0.
+    // Page `index`, counted from 0, with the hits of the viewer's search marked.
     QPixmap picture(int index) const;
 
 private:

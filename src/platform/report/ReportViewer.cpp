@@ -2,14 +2,23 @@
 
 #include "Report.h"
 #include "ReportPainter.h"
+#include "ReportSearch.h"
 
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 
 namespace {
 constexpr int lineStep = 20;
+// One notch of a mouse wheel.
+constexpr int wheelNotch = 120;
+
+QString pageStatus(int page, int count)
+{
+    return QStringLiteral("Página %1 de %2").arg(page).arg(count);
+}
 }
 
 ReportViewer::ReportViewer(QWidget *parent)
@@ -19,7 +28,7 @@ ReportViewer::ReportViewer(QWidget *parent)
 {
     horizontalScrollBar()->setSingleStep(lineStep);
     verticalScrollBar()->setSingleStep(lineStep);
-    setStatus(tr("No pages"));
+    setStatus(QStringLiteral("Nenhuma página"));
 }
 
 Report *ReportViewer::report() const
@@ -36,7 +45,7 @@ void ReportViewer::generate()
 {
     if (!m_report)
         return;
-    setStatus(tr("Laying out pages"));
+    setStatus(QStringLiteral("Montando as páginas"));
     setPageModel(m_report->layout());
 }
 
@@ -75,7 +84,7 @@ void ReportViewer::gotoPage(int page)
         return;
     m_page = page;
     viewport()->update();
-    setStatus(tr("Page %1 of %2").arg(m_page).arg(pageCount()));
+    setStatus(pageStatus(m_page, pageCount()));
     Q_EMIT pageChanged(m_page);
 }
 
@@ -202,10 +211,50 @@ bool ReportViewer::print(QPrinter *printer)
 {
     if (pageCount() == 0)
         return false;
-    setStatus(tr("Printing"));
+    setStatus(QStringLiteral("Imprimindo"));
     const bool printed = ReportPainter::print(m_model, printer);
-    setStatus(tr("Page %1 of %2").arg(m_page).arg(pageCount()));
+    setStatus(pageStatus(m_page, pageCount()));
     return printed;
+}
+
+const ReportSearch *ReportViewer::search() const
+{
+    return m_search;
+}
+
+void ReportViewer::setSearch(const ReportSearch *search)
+{
+    if (m_search)
+        disconnect(m_search, nullptr, this, nullptr);
+    m_search = search;
+    viewport()->update();
+    Q_EMIT marksChanged();
+    if (!m_search)
+        return;
+    connect(m_search, &ReportSearch::changed, this, [this] {
+        viewport()->update();
+        Q_EMIT marksChanged();
+    });
+    connect(m_search, &ReportSearch::currentChanged, this, [this] {
+        const ReportSearch::Hit hit = m_search->current();
+        if (hit.page < 0)
+            return;
+        gotoPage(hit.page + 1);
+        showArea(m_search->rect(hit));
+    });
+}
+
+void ReportViewer::showArea(const QRectF &area)
+{
+    const double scale = pixelsPerMm();
+    const QRect pixels(QPointF(area.topLeft() * scale).toPoint() + QPoint(deadSpace, deadSpace),
+                       QSizeF(area.size() * scale).toSize());
+    const auto bringIn = [](QScrollBar *bar, int from, int to, int visible) {
+        if (from < bar->value() || to > bar->value() + visible)
+            bar->setValue(from - visible / 3);
+    };
+    bringIn(verticalScrollBar(), pixels.top(), pixels.bottom(), viewport()->height());
+    bringIn(horizontalScrollBar(), pixels.left(), pixels.right(), viewport()->width());
 }
 
 void ReportViewer::paintEvent(QPaintEvent *)
@@ -217,6 +266,8 @@ void ReportViewer::paintEvent(QPaintEvent *)
     const QRect page = pageRect();
     painter.fillRect(page, m_pageColor);
     ReportPainter::paintPage(painter, m_model, m_page - 1, page.topLeft(), pixelsPerMm());
+    if (m_search)
+        m_search->paintHits(painter, m_page - 1, page.topLeft(), pixelsPerMm());
 }
 
 void ReportViewer::resizeEvent(QResizeEvent *event)
@@ -228,6 +279,22 @@ void ReportViewer::resizeEvent(QResizeEvent *event)
 void ReportViewer::scrollContentsBy(int, int)
 {
     viewport()->update();
+}
+
+void ReportViewer::wheelEvent(QWheelEvent *event)
+{
+    if (verticalScrollBar()->maximum() > 0 || pageCount() == 0) {
+        m_wheelTurn = 0;
+        QAbstractScrollArea::wheelEvent(event);
+        return;
+    }
+    event->accept();
+    // Fine-grained wheels and touch pads send parts of a notch: a page per whole notch.
+    m_wheelTurn += event->angleDelta().y();
+    const int notches = m_wheelTurn / wheelNotch;
+    m_wheelTurn -= notches * wheelNotch;
+    if (notches != 0)
+        gotoPage(m_page - notches);
 }
 
 double ReportViewer::pixelsPerMm() const

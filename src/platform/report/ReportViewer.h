@@ -7,6 +7,7 @@
 
 class QPrinter;
 class Report;
+class ReportSearch;
 
 // Shows laid-out pages one at a time at a zoom, with the page on a surround and scroll bars.
 // Pages are numbered from 1 here, as printed.
@@ -63,16 +64,27 @@ public:
 
     bool print(QPrinter *printer);
 
+    // Hits of this search are marked on the pages; its current hit is turned to and scrolled
+    // into view.
+    const ReportSearch *search() const;
+    void setSearch(const ReportSearch *search);
+    // Scrolls so that `area` of the page shown (millimetres on the paper) is in view.
+    void showArea(const QRectF &area);
+
 Q_SIGNALS:
     void pageChanged(int page);
     void statusChanged(const QString &text);
     void zoomChanged();
     void pageModelChanged();
+    // The search's hits or its current hit changed.
+    void marksChanged();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
+    // Where the whole page is in view there is nothing to scroll: the wheel turns the pages.
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     double pixelsPerMm() const;
@@ -88,4 +100,6 @@ private:
     QColor m_pageColor = Qt::white;
     QColor m_surroundColor;
     QString m_status;
+    const ReportSearch *m_search = nullptr;
+    int m_wheelTurn = 0;
 };

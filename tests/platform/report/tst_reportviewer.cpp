@@ -1,11 +1,14 @@
 #include "MemoryPipeline.h"
 #include "Report.h"
+#include "ReportSearch.h"
 #include "ReportThumbnails.h"
 #include "ReportViewer.h"
 
+#include <QApplication>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
 // A viewer of 700 by 500 pixels showing an A4 report of three pages.
 class tst_ReportViewer : public QObject
@@ -21,8 +24,13 @@ private Q_SLOTS:
     void scrollingWithinAPage();
     void thumbnailsTurnTheViewer();
     void thumbnailsDrawOnlyWhatIsAskedFor();
+    void wheel_data();
+    void wheel();
+    void searchTurnsToItsHitAndMarksIt();
 
 private:
+    void turnWheel(int delta);
+
     MemoryPipeline *m_pipeline = nullptr;
     Report *m_report = nullptr;
     ReportViewer *m_viewer = nullptr;
@@ -100,7 +108,7 @@ void tst_ReportViewer::navigationSignalsEveryChange()
 {
     QCOMPARE(m_viewer->pageCount(), 3);
     QCOMPARE(m_viewer->currentPage(), 1);
-    QCOMPARE(m_viewer->statusText(), QStringLiteral("Page 1 of 3"));
+    QCOMPARE(m_viewer->statusText(), QStringLiteral("Página 1 de 3"));
     QSignalSpy pages(m_viewer, &ReportViewer::pageChanged);
     QSignalSpy status(m_viewer, &ReportViewer::statusChanged);
 
@@ -119,7 +127,7 @@ void tst_ReportViewer::navigationSignalsEveryChange()
         shown.append(signal.first().toInt());
     QCOMPARE(shown, (QList<int>{2, 3, 2, 1, 3, 1}));
     QCOMPARE(status.size(), 6);
-    QCOMPARE(status.last().first().toString(), QStringLiteral("Page 1 of 3"));
+    QCOMPARE(status.last().first().toString(), QStringLiteral("Página 1 de 3"));
 }
 
 void tst_ReportViewer::scrollingWithinAPage()
@@ -178,6 +186,84 @@ void tst_ReportViewer::thumbnailsDrawOnlyWhatIsAskedFor()
     thumbnails.picture(2);
     QCOMPARE(details, 4);
     m_report->detail().setBeforePrint({});
+}
+
+void tst_ReportViewer::turnWheel(int delta)
+{
+    const QPointF at = m_viewer->viewport()->rect().center();
+    QWheelEvent event(at, m_viewer->viewport()->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(m_viewer->viewport(), &event);
+}
+
+void tst_ReportViewer::wheel_data()
+{
+    QTest::addColumn<ReportViewer::ZoomSetting>("setting");
+    QTest::addColumn<QList<int>>("deltas"); // turned one after the other, from page 2
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("scrolled");
+
+    const auto whole = ReportViewer::ZoomSetting::WholePage;
+    QTest::newRow("whole page: a notch down") << whole << QList<int>{-120} << 3 << false;
+    QTest::newRow("whole page: a notch up") << whole << QList<int>{120} << 1 << false;
+    QTest::newRow("whole page: past the last page") << whole << QList<int>{-360} << 3 << false;
+    QTest::newRow("whole page: half notches add up") << whole << QList<int>{-60, -60} << 3
+                                                     << false;
+    QTest::newRow("whole page: a half notch alone") << whole << QList<int>{-60} << 2 << false;
+    QTest::newRow("page width: scrolls within the page")
+        << ReportViewer::ZoomSetting::PageWidth << QList<int>{-120} << 2 << true;
+}
+
+void tst_ReportViewer::wheel()
+{
+    QFETCH(ReportViewer::ZoomSetting, setting);
+    QFETCH(QList<int>, deltas);
+    QFETCH(int, page);
+    QFETCH(bool, scrolled);
+    m_viewer->setZoomSetting(setting);
+    m_viewer->gotoPage(2);
+    for (int delta : deltas)
+        turnWheel(delta);
+    QCOMPARE(m_viewer->currentPage(), page);
+    QCOMPARE(!m_viewer->isAtPageTop(), scrolled);
+}
+
+void tst_ReportViewer::searchTurnsToItsHitAndMarksIt()
+{
+    m_viewer->setZoomPercentage(150);
+    ReportThumbnails thumbnails(m_viewer);
+    const QImage plainFirst = thumbnails.picture(0).toImage();
+    const QImage plainThird = thumbnails.picture(2).toImage();
+    ReportSearch search;
+    m_viewer->setSearch(&search);
+    QSignalSpy marks(m_viewer, &ReportViewer::marksChanged);
+    search.setModel(m_viewer->pageModel());
+    search.start(QStringLiteral("row 3"), 0);
+    search.finish();
+    QCOMPARE(m_viewer->currentPage(), 3);
+    QCOMPARE(thumbnails.currentRow(), 2);
+    QVERIFY(!marks.isEmpty());
+    // The mark is drawn on the page's picture only; the text stays on the paper.
+    QCOMPARE(thumbnails.picture(0).toImage(), plainFirst);
+    QVERIFY(thumbnails.picture(2).toImage() != plainThird);
+    // On the screen, the current hit is marked in orange on the white paper.
+    const QImage screen = m_viewer->viewport()->grab().toImage();
+    const QRect page = m_viewer->pageRect();
+    const double scale = page.width() / 210.0;
+    const QRectF mm = search.rect(search.current());
+    const QRect hit = QRectF(page.topLeft() + mm.topLeft() * scale, mm.size() * scale).toRect();
+    QVERIFY(page.contains(hit));
+    int marked = 0;
+    for (int y = hit.top(); y <= hit.bottom(); ++y) {
+        for (int x = hit.left(); x <= hit.right(); ++x) {
+            const QColor c = screen.pixelColor(x, y);
+            marked += c.red() > 200 && c.green() > 100 && c.green() < 200 && c.blue() < 100;
+        }
+    }
+    QVERIFY2(marked > hit.width() * hit.height() / 3, qPrintable(QString::number(marked)));
+    QCOMPARE(screen.pixelColor(page.topLeft() + QPoint(1, 1)), QColor(Qt::white));
+    m_viewer->setSearch(nullptr);
+    QCOMPARE(thumbnails.picture(2).toImage(), plainThird);
 }
 
 QTEST_MAIN(tst_ReportViewer)

@@ -1,6 +1,7 @@
 #include "DateEdit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QStyle>
@@ -8,6 +9,7 @@
 namespace {
 
 const QString Format = QStringLiteral("dd/MM/yyyy");
+const QChar Blank = QLatin1Char('_');
 
 } // namespace
 
@@ -19,7 +21,29 @@ DateEdit::DateEdit(QWidget *parent)
     pick->setObjectName(QStringLiteral("PickDate"));
     pick->setToolTip(QStringLiteral("Calendário"));
     connect(pick, &QAction::triggered, this, &DateEdit::showCalendar);
+    connect(this, &QLineEdit::textEdited, this, &DateEdit::completeParts);
     connect(this, &QLineEdit::textChanged, this, [this] { Q_EMIT dateChanged(date()); });
+}
+
+void DateEdit::completeParts()
+{
+    // Typed or pasted through the mask, "1/11/2026" reads "1_/11/2026": the slash skips the
+    // blank. A day or month of one digit takes its leading zero once the cursor has left it.
+    QString shown = displayText();
+    const int cursor = cursorPosition();
+    bool changed = false;
+    for (const int start : {0, 3}) {
+        if (cursor > start + 2 && shown.size() > start + 1 && shown.at(start).isDigit()
+            && shown.at(start + 1) == Blank) {
+            shown[start + 1] = shown.at(start);
+            shown[start] = QLatin1Char('0');
+            changed = true;
+        }
+    }
+    if (!changed)
+        return;
+    setText(shown);
+    setCursorPosition(cursor);
 }
 
 QDate DateEdit::date() const
@@ -41,10 +65,15 @@ void DateEdit::showCalendar()
         m_calendar = new QCalendarWidget(this);
         m_calendar->setObjectName(QStringLiteral("Calendar"));
         m_calendar->setWindowFlags(Qt::Popup);
+        // A pick is the date typed and the field left, its exit included. Enter may bring
+        // both signals: the first pick closes the calendar, the second finds it closed.
         connect(m_calendar, &QCalendarWidget::activated, this, [this](const QDate &picked) {
+            if (!m_calendar->isVisible())
+                return;
             setDate(picked);
             m_calendar->hide();
-            setFocus();
+            setFocus(Qt::PopupFocusReason);
+            focusNextChild();
         });
         connect(m_calendar, &QCalendarWidget::clicked, m_calendar, &QCalendarWidget::activated);
     }
@@ -58,6 +87,9 @@ void DateEdit::focusOutEvent(QFocusEvent *event)
 {
     QLineEdit::focusOutEvent(event);
     const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+    // The calendar taking the keys, once shown, is no more leaving the edit than its showing.
+    const QWidget *to = QApplication::focusWidget();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+        && !(to && to->window() != window()))
         Q_EMIT exited();
 }

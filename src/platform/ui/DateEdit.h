@@ -5,7 +5,8 @@
 
 class QCalendarWidget;
 
-// A date typed through a mask or picked from a calendar, which may also hold no date.
+// A date typed through a mask or picked from a calendar, which may also hold no date. A pick
+// leaves the edit for the next control, as typing the date and pressing Tab would.
 class DateEdit final : public QLineEdit
 {
     Q_OBJECT
@@ -26,5 +27,7 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void completeParts();
+
     QCalendarWidget *m_calendar = nullptr;
 };

@@ -375,8 +375,10 @@ void TF_ConsultaEntradaProducaoDesossa::SpeedButton6Click(QObject *)
 {
     NumEdit1->setFocus();
     OrderSearch::Filter filter;
-    filter.startDate = dtDataInicial->text();
-    filter.endDate = dtDataFinal->text();
+    // Compared as text with the session's dates, day first whatever the locale shows.
+    const QString sessionDate = QStringLiteral("dd/MM/yyyy");
+    filter.startDate = dtDataInicial->date().toString(sessionDate);
+    filter.endDate = dtDataFinal->date().toString(sessionDate);
     filter.company = Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
     filter.line = Q_Linha->fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).asFloat();
     filter.family = double(NumEdit2->Value());

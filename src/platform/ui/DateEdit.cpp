@@ -1,5 +1,7 @@
 #include "DateEdit.h"
 
+#include "DateFormat.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -8,15 +10,29 @@
 
 namespace {
 
-const QString Format = QStringLiteral("dd/MM/yyyy");
 const QChar Blank = QLatin1Char('_');
+
+// A digit for each letter of the format; its separators as they are.
+QString maskOf(const QString &format)
+{
+    static const QString meta = QStringLiteral("AaNnXx90Dd#HhBb><!\\[]{}");
+    QString mask;
+    for (const QChar c : format) {
+        if (c.isLetter())
+            mask += QLatin1Char('9');
+        else
+            mask += meta.contains(c) ? QStringLiteral("\\") + c : QString(c);
+    }
+    return mask + QLatin1Char(';') + Blank;
+}
 
 } // namespace
 
 DateEdit::DateEdit(QWidget *parent)
     : QLineEdit(parent)
+    , m_format(DateFormat::shortDate())
 {
-    setInputMask(QStringLiteral("99/99/9999;_"));
+    setInputMask(maskOf(m_format));
     QAction *pick = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
     pick->setObjectName(QStringLiteral("PickDate"));
     pick->setToolTip(QStringLiteral("Calendário"));
@@ -32,9 +48,10 @@ void DateEdit::completeParts()
     QString shown = displayText();
     const int cursor = cursorPosition();
     bool changed = false;
-    for (const int start : {0, 3}) {
-        if (cursor > start + 2 && shown.size() > start + 1 && shown.at(start).isDigit()
-            && shown.at(start + 1) == Blank) {
+    for (const qsizetype start : {m_format.indexOf(QLatin1String("dd")),
+                                  m_format.indexOf(QLatin1String("MM"))}) {
+        if (start >= 0 && cursor > start + 2 && shown.size() > start + 1
+            && shown.at(start).isDigit() && shown.at(start + 1) == Blank) {
             shown[start + 1] = shown.at(start);
             shown[start] = QLatin1Char('0');
             changed = true;
@@ -48,13 +65,13 @@ void DateEdit::completeParts()
 
 QDate DateEdit::date() const
 {
-    return QDate::fromString(text(), Format);
+    return QDate::fromString(text(), m_format);
 }
 
 void DateEdit::setDate(const QDate &date)
 {
     if (date.isValid())
-        setText(date.toString(Format));
+        setText(date.toString(m_format));
     else
         clear();
 }

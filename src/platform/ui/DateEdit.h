@@ -5,8 +5,9 @@
 
 class QCalendarWidget;
 
-// A date typed through a mask or picked from a calendar, which may also hold no date. A pick
-// leaves the edit for the next control, as typing the date and pressing Tab would.
+// A date typed through a mask or picked from a calendar, which may also hold no date. It is
+// written in the library's date format as the edit is made. A pick leaves the edit for the
+// next control, as typing the date and pressing Tab would.
 class DateEdit final : public QLineEdit
 {
     Q_OBJECT
@@ -29,5 +30,6 @@ protected:
 private:
     void completeParts();
 
+    const QString m_format;
     QCalendarWidget *m_calendar = nullptr;
 };

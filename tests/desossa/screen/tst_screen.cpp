@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "DataGrid.h"
 #include "DateEdit.h"
+#include "DateFormat.h"
 #include "LookupCombo.h"
 #include "MessageBoxTitle.h"
 #include "ModalDriver.h"
@@ -10,6 +11,7 @@
 #include "PlantSession.h"
 #include "Query.h"
 #include "RadioGroup.h"
+#include "Report.h"
 #include "TabWalk.h"
 #include "TF_ConsultaEntradaProducaoDesossa.h"
 #include "TF_PesquisaGlobal5.h"
@@ -71,6 +73,8 @@ private Q_SLOTS:
     void calendarPickIsTypingAndLeaving_data();
     void calendarPickIsTypingAndLeaving();
     void orderTabShowsEveryColumnWhole();
+    void localeGovernsNumbersDatesAndCalendar_data();
+    void localeGovernsNumbersDatesAndCalendar();
 
 private:
     // Answers every message box the action brings with OK and returns their texts, a line
@@ -750,6 +754,74 @@ void ScreenTest::orderTabShowsEveryColumnWhole()
             cut.append(title);
     }
     QCOMPARE(cut, QStringList());
+}
+
+void ScreenTest::localeGovernsNumbersDatesAndCalendar_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("dateFormat");
+    QTest::newRow("Brazil") << QLocale(QLocale::Portuguese, QLocale::Brazil) << "dd/MM/yyyy";
+    QTest::newRow("United States") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                   << "MM/dd/yyyy";
+}
+
+void ScreenTest::localeGovernsNumbersDatesAndCalendar()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, dateFormat);
+    const QString plantsFormat = DateFormat::shortDate();
+    const auto restore = qScopeGuard([plantsFormat] {
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        DateFormat::setShortDate(plantsFormat);
+    });
+    // As the library's start-up sets them from the locale the host chose.
+    QLocale::setDefault(locale);
+    DateFormat::setShortDate(DateFormat::fromLocale(locale));
+    TF_ConsultaEntradaProducaoDesossa screen;
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    const QDate today = QDate::currentDate();
+    if (screen.dtDataInicial->date() != today)
+        QSKIP("the run crossed midnight");
+    QCOMPARE(screen.dtDataInicial->text(), today.toString(dateFormat));
+    // The report of the tab writes its dates so too.
+    QCOMPARE(screen.ReportEntrada->dateFormat(), dateFormat);
+    screen.dtDataInicial->showCalendar();
+    auto *calendar = screen.dtDataInicial->findChild<QCalendarWidget *>();
+    QVERIFY(calendar);
+    QCOMPARE(calendar->locale(), locale);
+    calendar->hide();
+    // The footer's weight, "##,###,##0.000", in the locale's separators.
+    DataGrid *grid = screen.cxGrid1DBBandedTableView1;
+    Query *rows = screen.Q_Entrada;
+    QVERIFY(rows->recordCount() > 0);
+    double total = 0;
+    for (int row = 0; row < rows->recordCount(); ++row)
+        total += rows->value(row, rows->fieldIndex(QStringLiteral("PESO"))).toDouble();
+    const QString footer = grid->footerText(grid->columnOf(QStringLiteral("PESO")));
+    QVERIFY2(footer.contains(locale.decimalPoint()), qPrintable(footer));
+    bool ok = false;
+    QCOMPARE(locale.toDouble(footer, &ok), std::round(total * 1000) / 1000);
+    QVERIFY(ok);
+    // The order search compares the session's dates, day first whatever the locale.
+    screen.dtDataInicial->setDate(QDate(2026, 1, 5));
+    screen.dtDataFinal->setDate(QDate(2026, 2, 7));
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
+    const auto release = qScopeGuard([] {
+        delete F_PesquisaGlobal5;
+        F_PesquisaGlobal5 = nullptr;
+    });
+    QString statement;
+    ModalDriver driver;
+    driver.answer([&statement] {
+        statement = F_PesquisaGlobal5->Query->sql().join(QLatin1Char('\n'));
+        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+    });
+    screen.pgCtrl->setCurrentIndex(4);
+    screen.SpeedButton6->click();
+    QVERIFY(!driver.timedOut());
+    QVERIFY2(statement.contains(QLatin1String("'05/01/2026' AND '07/02/2026'")),
+             qPrintable(statement));
 }
 
 QTEST_MAIN(ScreenTest)

@@ -1,6 +1,7 @@
 // The date edit that may hold no date, the lookup combo over a list query, the radio group.
 #include "DateEdit.h"
 #include "Database.h"
+#include "DateFormat.h"
 #include "LookupCombo.h"
 #include "Query.h"
 #include "RadioGroup.h"
@@ -11,6 +12,7 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -24,6 +26,8 @@ private Q_SLOTS:
     void typedDates_data();
     void typedDates();
     void calendarPicksADate();
+    void typedInTheLibrarysFormat_data();
+    void typedInTheLibrarysFormat();
     void lookupFollowsItsListQuery();
     void radioGroupReportsClicks();
     void radioGroupIsOneTabStopAtItsChoice();
@@ -86,6 +90,40 @@ void EditorsTest::typedDates()
     }
     QCOMPARE(edit.date(), date);
     QCOMPARE(edit.displayText(), shown);
+}
+
+void EditorsTest::typedInTheLibrarysFormat_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("day first") << "dd/MM/yyyy" << "5/1/2026" << QDate(2026, 1, 5) << "05/01/2026";
+    QTest::newRow("month first") << "MM/dd/yyyy" << "1/5/2026" << QDate(2026, 1, 5)
+                                 << "01/05/2026";
+    QTest::newRow("dots") << "dd.MM.yyyy" << "5.1.2026" << QDate(2026, 1, 5) << "05.01.2026";
+    QTest::newRow("year first") << "yyyy-MM-dd" << "20260105" << QDate(2026, 1, 5)
+                                << "2026-01-05";
+}
+
+void EditorsTest::typedInTheLibrarysFormat()
+{
+    QFETCH(QString, format);
+    QFETCH(QString, keys);
+    QFETCH(QDate, date);
+    QFETCH(QString, shown);
+    const QString before = DateFormat::shortDate();
+    const auto restore = qScopeGuard([before] { DateFormat::setShortDate(before); });
+    DateFormat::setShortDate(format);
+    DateEdit edit;
+    edit.show();
+    QVERIFY(QTest::qWaitForWindowActive(&edit));
+    edit.setCursorPosition(0);
+    QTest::keyClicks(&edit, keys);
+    QCOMPARE(edit.date(), date);
+    QCOMPARE(edit.displayText(), shown);
+    edit.setDate(QDate(2026, 12, 31));
+    QCOMPARE(edit.text(), QDate(2026, 12, 31).toString(format));
 }
 
 void EditorsTest::calendarPicksADate()

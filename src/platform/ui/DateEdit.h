@@ -26,6 +26,8 @@ Q_SIGNALS:
 
 protected:
     void focusOutEvent(QFocusEvent *event) override;
+    // Alt+Down or F4 opens the calendar, as they open a list.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void completeParts();

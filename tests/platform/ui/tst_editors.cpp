@@ -25,6 +25,7 @@ private Q_SLOTS:
     void initTestCase();
     void typedDates_data();
     void typedDates();
+    void calendarPicksADate_data();
     void calendarPicksADate();
     void typedInTheLibrarysFormat_data();
     void typedInTheLibrarysFormat();
@@ -126,6 +127,14 @@ void EditorsTest::typedInTheLibrarysFormat()
     QCOMPARE(edit.text(), QDate(2026, 12, 31).toString(format));
 }
 
+void EditorsTest::calendarPicksADate_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Alt+Down") << int(Qt::Key_Down) << Qt::KeyboardModifiers(Qt::AltModifier);
+    QTest::newRow("F4") << int(Qt::Key_F4) << Qt::KeyboardModifiers();
+}
+
 void EditorsTest::calendarPicksADate()
 {
     QWidget form;
@@ -138,7 +147,9 @@ void EditorsTest::calendarPicksADate()
     edit.setFocus();
     QSignalSpy changed(&edit, &DateEdit::dateChanged);
     QSignalSpy exited(&edit, &DateEdit::exited);
-    edit.showCalendar();
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QTest::keyClick(&edit, Qt::Key(key), modifiers);
     auto *calendar = edit.findChild<QCalendarWidget *>(QStringLiteral("Calendar"));
     QVERIFY(calendar && calendar->isVisible());
     // The next day with the arrow key, taken with Enter, as a user picks it.

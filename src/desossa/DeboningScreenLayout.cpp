@@ -193,12 +193,6 @@ QWidget *DeboningScreenLayout::filterPanel()
     m_screen.dbLookLocalP->setListSource(m_screen.Q_LocalP, QStringLiteral("ID_LOCAL_PRODUCAO"), QStringLiteral("DESCRICAO"));
     place(m_screen.dbLookLocalP, 5, field, 456);
 
-    QWidget::setTabOrder(m_screen.DBLookupComboBox2, m_screen.DBLookupComboBox1);
-    QWidget::setTabOrder(m_screen.DBLookupComboBox1, m_screen.NumEdit2);
-    QWidget::setTabOrder(m_screen.NumEdit2, m_screen.dtDataInicial);
-    QWidget::setTabOrder(m_screen.dtDataInicial, m_screen.dtDataFinal);
-    QWidget::setTabOrder(m_screen.dtDataFinal, m_screen.dbLookLocalP);
-    QWidget::setTabOrder(m_screen.dbLookLocalP, m_screen.cxRadioGroup1);
     return panel;
 }
 
@@ -302,7 +296,10 @@ QWidget *DeboningScreenLayout::orderTab()
     const GridLook bandLook{QColor(58, 110, 165), Qt::white, bandFont};
     grid->setBands({{}, {QStringLiteral("Produção"), bandLook}, {QStringLiteral("Expedição"), bandLook}});
     grid->setColumns({column(QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("Produto"), 80, 0),
-                      column(QStringLiteral("DESCRICAO_PRODUTO"), QStringLiteral("Descrição"), 300, 0),
+                      // 280 rather than 300: with the dates' title at its bold width, the last
+                      // "Saldo" then shows whole at the screen's first size.
+                      column(QStringLiteral("DESCRICAO_PRODUTO"), QStringLiteral("Descrição"),
+                             280, 0),
                       column(QStringLiteral("DATA_PRODUCAO_ETIQUETA"), QStringLiteral("Data Etiqueta/Produção"), 140, 0),
                       column(QStringLiteral("QUANTIDADE_PRODUZIR"), QStringLiteral("Programada"), 100, 1),
                       column(QStringLiteral("QUANTIDADE_PRODUZIDA"), QStringLiteral("Produzida"), 100, 1),

@@ -8,6 +8,7 @@
 #include "GridExport.h"
 #include "Helpers.h"
 #include "LookupCombo.h"
+#include "MessageBoxTitle.h"
 #include "OrderSearch.h"
 #include "PageControl.h"
 #include "PrintRequest.h"
@@ -15,16 +16,19 @@
 #include "QueryPipeline.h"
 #include "RadioGroup.h"
 #include "Report.h"
+#include "SearchKey.h"
 #include "TF_Preview.h"
 #include "TF_PesquisaGlobal5.h"
 #include "TF_PesquisaGlobal5Report.h"
 #include "TF_RendimentoDesossa.h"
 #include "TNumEdit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStyle>
 #include <QToolButton>
 #include <array>
@@ -36,6 +40,7 @@ namespace {
 void showError(QWidget *parent, const QString &message)
 {
     QMessageBox box(QMessageBox::Critical, parent->windowTitle(), message, QMessageBox::Ok, parent);
+    MessageBoxTitle::fit(box);
     box.exec();
 }
 
@@ -51,7 +56,8 @@ TF_ConsultaEntradaProducaoDesossa::TF_ConsultaEntradaProducaoDesossa(QWidget *pa
     resize(1143, 636 + Panel_ToolBar->height());
     b_detalhe->hide();
     b_grafico->hide();
-    b_rendimento = addSpeedButton(QStringLiteral("b_rendimento"), QStringLiteral("Rendimento"),
+    // Alt+R: the letters of Sair, Localizar and Imprime are taken.
+    b_rendimento = addSpeedButton(QStringLiteral("b_rendimento"), QStringLiteral("&Rendimento"),
                                   QStringLiteral("Rendimento da desossa no período"),
                                   style()->standardIcon(QStyle::SP_FileDialogInfoView));
 
@@ -62,6 +68,8 @@ TF_ConsultaEntradaProducaoDesossa::TF_ConsultaEntradaProducaoDesossa(QWidget *pa
     connect(dbLookLocalP, &LookupCombo::closeUp, this, app.guard(this, [this] { dbLookLocalPCloseUp(dbLookLocalP); }));
     connect(b_familia, &QToolButton::clicked, this, app.guard(this, [this] { b_familiaClick(b_familia); }));
     NumEdit2->OnExit = [this](QObject *sender) { NumEdit2Exit(sender); };
+    new SearchKey(NumEdit2, b_familia);
+    new SearchKey(NumEdit1, SpeedButton6);
     connect(dtDataFinal, &DateEdit::exited, this, app.guard(this, [this] { dtDataFinalExit(dtDataFinal); }));
     connect(cxRadioGroup1, &RadioGroup::clicked, this, app.guard(this, [this] { cxRadioGroup1Click(cxRadioGroup1); }));
     connect(cbEntradaAnaliticaPeso, &QCheckBox::clicked, this,
@@ -146,7 +154,18 @@ bool TF_ConsultaEntradaProducaoDesossa::ProducaoPorLocal()
 
 void TF_ConsultaEntradaProducaoDesossa::runSearch()
 {
-    B_Localiza->click();
+    keepingFocus([this] { B_Localiza->click(); });
+}
+
+void TF_ConsultaEntradaProducaoDesossa::keepingFocus(const std::function<void()> &search)
+{
+    // A search starts by taking the focus away, so that the focused field's exit runs; a
+    // control that started one gets the focus back (or the one Tab was moving to), and the
+    // keyboard goes on from there instead of from the first field.
+    const QPointer<QWidget> focus = QApplication::focusWidget();
+    search();
+    if (focus && focus->window() == this && !QApplication::focusWidget())
+        focus->setFocus(Qt::OtherFocusReason);
 }
 
 void TF_ConsultaEntradaProducaoDesossa::bindFilters(Query &query, const QString &format)
@@ -164,17 +183,17 @@ void TF_ConsultaEntradaProducaoDesossa::bindFilters(Query &query, const QString 
 
 void TF_ConsultaEntradaProducaoDesossa::B_LocalizaClick(QObject *Sender)
 {
+    // Taking the focus away may run the end date's exit, which judges the period first.
+    m_periodReported = false;
     TF_Consult_Form5::B_LocalizaClick(Sender);
     const QDate start = dtDataInicial->date();
     const QDate end = dtDataFinal->date();
     if (!start.isValid() || !end.isValid()) {
-        showError(this, QStringLiteral("Data inicial e/ou final inválida !"));
-        dtDataInicial->setFocus();
+        reportPeriod(QStringLiteral("Data inicial e/ou final inválida !"));
         throw Abort();
     }
     if (end < start) {
-        showError(this, QStringLiteral("Data inicial não pode ser maior que a final !"));
-        dtDataInicial->setFocus();
+        reportPeriod(QStringLiteral("Data inicial não pode ser maior que a final !"));
         throw Abort();
     }
     const QString format = cxRadioGroup1->itemIndex() == 0 ? QStringLiteral("A") : QStringLiteral("S");
@@ -266,6 +285,7 @@ void TF_ConsultaEntradaProducaoDesossa::b_familiaClick(QObject *)
         return;
     NumEdit2->setValue(QLocale().toDouble(chosen->first()));
     NumEdit2Exit(b_familia);
+    focusNextAfter(NumEdit2);
 }
 
 void TF_ConsultaEntradaProducaoDesossa::NumEdit2Exit(QObject *)
@@ -286,8 +306,8 @@ void TF_ConsultaEntradaProducaoDesossa::dtDataFinalExit(QObject *)
     const QDate start = dtDataInicial->date();
     const QDate end = dtDataFinal->date();
     if (!start.isValid() || !end.isValid() || end < start) {
-        showError(this, QStringLiteral("Preencha corretamente as datas!"));
-        dtDataInicial->setFocus();
+        m_periodReported = false;
+        reportPeriod(QStringLiteral("Preencha corretamente as datas!"));
         return;
     }
     runSearch();
@@ -338,7 +358,7 @@ void TF_ConsultaEntradaProducaoDesossa::NumEdit1Exit(QObject *)
     Label3->setText(BuscaValor(table, QStringLiteral("DESCRICAO"), key, QString(), number).toString());
     cxGrid5DBBandedTableView1->setExportName(QStringLiteral("Ordem_") + QString::number(number, 'f', 0));
     v_numEdit_vl_antigo = number;
-    B_LocalizaClick(this);
+    keepingFocus([this] { B_LocalizaClick(this); });
     LimpaClausulaIn(0);
     Q_ItensProduzidos->setParam(QStringLiteral("sequencial"), number, Query::ParamType::Float);
     Q_ItensProduzidos->setParam(QStringLiteral("ID_LOCAL_PRODUCAO"), dbLookLocalP->keyValue().toInt(),
@@ -355,8 +375,10 @@ void TF_ConsultaEntradaProducaoDesossa::SpeedButton6Click(QObject *)
 {
     NumEdit1->setFocus();
     OrderSearch::Filter filter;
-    filter.startDate = dtDataInicial->text();
-    filter.endDate = dtDataFinal->text();
+    // Compared as text with the session's dates, day first whatever the locale shows.
+    const QString sessionDate = QStringLiteral("dd/MM/yyyy");
+    filter.startDate = dtDataInicial->date().toString(sessionDate);
+    filter.endDate = dtDataFinal->date().toString(sessionDate);
     filter.company = Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asFloat();
     filter.line = Q_Linha->fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).asFloat();
     filter.family = double(NumEdit2->Value());
@@ -365,6 +387,7 @@ void TF_ConsultaEntradaProducaoDesossa::SpeedButton6Click(QObject *)
         return;
     NumEdit1->setValue(order.toDouble());
     NumEdit1Exit(SpeedButton6);
+    focusNextAfter(NumEdit1);
 }
 
 Report *TF_ConsultaEntradaProducaoDesossa::reportOfTab(int page) const
@@ -386,6 +409,19 @@ void TF_ConsultaEntradaProducaoDesossa::b_imprimeClick(QObject *)
     // An order being keyed in is loaded now, as leaving its field would.
     if (NumEdit1->Value() != 0)
         NumEdit1Exit(b_imprime);
+}
+
+void TF_ConsultaEntradaProducaoDesossa::reportPeriod(const QString &message)
+{
+    if (!m_periodReported)
+        showError(this, message);
+    m_periodReported = true;
+    // Back to the date to correct: the one that is no date, or the start of a reversed period.
+    DateEdit *wrong = !dtDataInicial->date().isValid() || dtDataFinal->date().isValid()
+        ? dtDataInicial
+        : dtDataFinal;
+    wrong->setFocus();
+    wrong->selectAll();
 }
 
 bool TF_ConsultaEntradaProducaoDesossa::periodIsValid() const

@@ -2,6 +2,7 @@
 
 #include "TF_Consult_Form5.h"
 
+#include <functional>
 #include <memory>
 
 class DataGrid;
@@ -119,12 +120,18 @@ public:
 private:
     bool ProducaoPorLocal();
     bool periodIsValid() const;
+    // One message per mistake: a search whose start ran the end date's exit, which reported
+    // the period, adds none of its own.
+    void reportPeriod(const QString &message);
     // The labels and date bands every report sets before it generates.
     void fillReportLabels(Report &report, const QString &userLabel, const QString &lineLabel,
                           const QString &familyLabel, const QString &dateGroup);
     void showSiteHeader(Report &report, const QString &header, const Query &query);
     void runSearch();
+    void keepingFocus(const std::function<void()> &search);
     void bindFilters(Query &query, const QString &format);
+
+    bool m_periodReported = false;
 };
 
 extern TF_ConsultaEntradaProducaoDesossa *F_ConsultaEntradaProducaoDesossa;

@@ -1,5 +1,7 @@
 #include "TF_Global_Form5.h"
 
+#include "TabOrder.h"
+
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -112,7 +114,11 @@ void TF_Global_Form5::addToolBarWidget(QWidget *widget)
 void TF_Global_Form5::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
-    if (event->spontaneous() || !screen())
+    if (event->spontaneous())
+        return;
+    // The controls are laid out by now, and screens may have added or moved some since.
+    TabOrder::followLayout(this);
+    if (!screen())
         return;
     QRect frame = frameGeometry();
     frame.moveCenter(screen()->availableGeometry().center());

@@ -85,6 +85,12 @@ void TF_Single_Form5::FormKeyPress(QObject *, QChar &Key)
     }
 }
 
+void TF_Single_Form5::focusNextAfter(QWidget *field)
+{
+    field->setFocus(Qt::OtherFocusReason);
+    focusNextChild();
+}
+
 bool TF_Single_Form5::eventFilter(QObject *watched, QEvent *event)
 {
     // Key events reach the focused control first; that first delivery is the one to preview.

@@ -27,6 +27,8 @@ public:
     virtual void FormKeyPress(QObject *Sender, QChar &Key);
 
 protected:
+    // The focus to the control after `field` in Tab order, as Enter in it would move it.
+    void focusNextAfter(QWidget *field);
     bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
 

@@ -4,6 +4,7 @@
 #include "ClauseMarkers.h"
 #include "DataGrid.h"
 #include "Query.h"
+#include "RadioTabStop.h"
 #include "WaitCursor.h"
 
 #include <QAction>
@@ -77,9 +78,7 @@ SearchDialog::SearchDialog(const QString &gridName, SearchButton place, QWidget 
     RadioIdentico = caseModeButton(QStringLiteral("RadioIdentico"), QStringLiteral("&Idêntico"),
                                    m_caseModes);
     RadioMaiuscula->setChecked(true);
-    setTabOrder(ComboBox1, ComboBox2);
-    setTabOrder(ComboBox2, Word_Search);
-    setTabOrder(Word_Search, RadioMaiuscula);
+    RadioTabStop::follow({RadioMaiuscula, RadioMinuscula, RadioIdentico});
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));

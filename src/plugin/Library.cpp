@@ -17,6 +17,7 @@
 #include "TF_PesquisaGlobal5.h"
 #include "TF_PesquisaGlobal5Report.h"
 
+#include <QLocale>
 #include <QMessageBox>
 
 namespace {
@@ -58,7 +59,7 @@ void Library::startUp()
         Localizer::instance().clear();
     }
     app.adopt(DataModule_Library);
-    DateFormat::setShortDate(QStringLiteral("dd/MM/yyyy"));
+    DateFormat::setShortDate(DateFormat::fromLocale(QLocale()));
     // Qt's dialogs speak the language of the locale the host chose before loading us.
     QtTranslations::install();
 }

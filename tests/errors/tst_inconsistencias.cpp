@@ -9,6 +9,7 @@
 #include "Report.h"
 #include "TF_Erro.h"
 #include "TF_ProcessarContabilizacaoInconsistencia.h"
+#include "TabWalk.h"
 #include "TF_Single_Form5.h"
 #include "TestPlant.h"
 #include "XlsxDump.h"
@@ -118,6 +119,8 @@ private Q_SLOTS:
     void noRowsShowsNoWindow();
     void markerInSmallLettersTakesTheOrdinaryPath();
     void listShowsTheRecordedRows();
+    void tabLeavesTheGrid_data();
+    void tabLeavesTheGrid();
     void companyLine_data();
     void companyLine();
     void longDescriptionPrintsWholeOverTwoPages();
@@ -314,6 +317,36 @@ void InconsistenciasTest::markerInSmallLettersTakesTheOrdinaryPath()
     QCOMPARE(shown, QStringLiteral("Falha: ctb_online recusou o lançamento"));
     QCOMPARE(count(QStringLiteral("INCONSISTENCIA_CONTABILIZACAO")), 0);
     QCOMPARE(count(QStringLiteral("INCONSISTENCIA_PENDENTE")), 1);
+}
+
+void InconsistenciasTest::tabLeavesTheGrid_data()
+{
+    QTest::addColumn<bool>("backwards");
+    QTest::newRow("Tab") << false;
+    QTest::newRow("Shift+Tab") << true;
+}
+
+void InconsistenciasTest::tabLeavesTheGrid()
+{
+    QFETCH(bool, backwards);
+    stage({{1, "14/12/2026", 20, "Abate", "LOTE 8", QStringLiteral("Conta contábil inativa")}});
+    QStringList walk;
+    QModelIndex before;
+    QModelIndex after;
+    raise(QStringLiteral("CTB_ONLINE: lançamento recusado"), [&] {
+        QApplication::setActiveWindow(m_list);
+        QVERIFY(QTest::qWaitForWindowActive(m_list));
+        DataGrid *grid = m_list->cxGrid1DBTableView1;
+        grid->setFocus();
+        before = grid->currentIndex();
+        walk = tabWalk(backwards);
+        after = grid->currentIndex();
+    });
+    QVERIFY(m_listShown);
+    // The grid is the list's only control: Tab goes round to it, not along its cells.
+    QCOMPARE(walk, QStringList({QStringLiteral("cxGrid1DBTableView1"),
+                                QStringLiteral("cxGrid1DBTableView1")}));
+    QCOMPARE(after, before);
 }
 
 void InconsistenciasTest::listShowsTheRecordedRows()

@@ -152,14 +152,18 @@ void HostTest::printFollowsTheLocale_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QString>("money"); // how a unit value with two decimals reads
-    QTest::newRow("a C system: the plants' own") << QStringList{} << "\\d,\\d\\d\\b";
-    QTest::newRow("--locale en_US") << QStringList{"--locale", "en_US"} << "\\d\\.\\d\\d\\b";
+    QTest::addColumn<QString>("dates"); // the period's dates follow the same locale
+    QTest::newRow("a C system: the plants' own") << QStringList{} << "\\d,\\d\\d\\b"
+                                                 << "dd/MM/yyyy";
+    QTest::newRow("--locale en_US") << QStringList{"--locale", "en_US"} << "\\d\\.\\d\\d\\b"
+                                    << "MM/dd/yyyy";
 }
 
 void HostTest::printFollowsTheLocale()
 {
     QFETCH(QStringList, arguments);
     QFETCH(QString, money);
+    QFETCH(QString, dates);
     QTemporaryDir home;
     const QString pdf = home.filePath(QStringLiteral("entrada.pdf"));
     QProcessEnvironment env = environment(home);
@@ -175,6 +179,9 @@ void HostTest::printFollowsTheLocale()
     QVERIFY(text.waitForFinished(30000));
     const QString printed = QString::fromUtf8(text.readAllStandardOutput());
     QVERIFY2(printed.contains(QRegularExpression(money)), qPrintable(printed.left(1500)));
+    // The report's period is the screen's, today to today.
+    const QString today = QDate::currentDate().toString(dates);
+    QVERIFY2(printed.contains(today), qPrintable(printed.left(1500)));
 }
 
 void HostTest::versionAndDrivers()

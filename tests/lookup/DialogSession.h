@@ -3,11 +3,16 @@
 #include "Application.h"
 #include "DataGrid.h"
 #include "Database.h"
+#include "ModalDriver.h"
+#include "SearchDialog.h"
+#include "TabWalk.h"
 #include "TestPlant.h"
 
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
+#include <QRadioButton>
 #include <QStringList>
 #include <QtTest>
 
@@ -51,6 +56,31 @@ public:
         QTest::mouseClick(titles->viewport(), Qt::LeftButton, {},
                           QPoint(titles->sectionViewportPosition(column) + 5,
                                  titles->height() / 2));
+    }
+
+    // The Tab walk from the first search field of a dialog that `open` shows, and the name of
+    // the case mode chosen at the time (the last opening's).
+    static QStringList tabWalkOf(SearchDialog *dialog, const std::function<void()> &open,
+                                 bool backwards, QString &caseMode)
+    {
+        ModalDriver driver;
+        QStringList walk;
+        driver.answer([&] {
+            for (const QRadioButton *mode : dialog->findChildren<QRadioButton *>()) {
+                if (mode->isChecked())
+                    caseMode = mode->objectName();
+            }
+            // The last case's drop-down list may still count as the active window here.
+            QApplication::setActiveWindow(dialog);
+            QVERIFY(QTest::qWaitForWindowActive(dialog));
+            dialog->ComboBox1->setFocus();
+            walk = tabWalk(backwards);
+            dialog->reject();
+        });
+        open();
+        if (driver.timedOut())
+            walk.append(QStringLiteral("<timed out>"));
+        return walk;
     }
 
     TestPlant plant;

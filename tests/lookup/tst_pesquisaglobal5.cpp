@@ -38,6 +38,8 @@ private Q_SLOTS:
     void rowIdIsHiddenButCounted();
     void escapeClosesAnOpenListFirst_data();
     void escapeClosesAnOpenListFirst();
+    void tabFollowsTheDialog_data();
+    void tabFollowsTheDialog();
 
 private:
     // The family codes of the grid's rows, in their order.
@@ -301,6 +303,30 @@ void PesquisaGlobal5Test::escapeClosesAnOpenListFirst()
     QVERIFY(!driver.timedOut());
     QVERIFY(stayed);
     QVERIFY(chosen.isNull());
+}
+
+void PesquisaGlobal5Test::tabFollowsTheDialog_data()
+{
+    QTest::addColumn<bool>("backwards");
+    QTest::newRow("Tab") << false;
+    QTest::newRow("Shift+Tab") << true;
+}
+
+void PesquisaGlobal5Test::tabFollowsTheDialog()
+{
+    QFETCH(bool, backwards);
+    QString caseMode;
+    const QStringList walk = DialogSession::tabWalkOf(
+        m_dialog,
+        [this] { m_dialog->Open(familias, Codigo, Descricao, Contendo, pgWordSearch, QString()); },
+        backwards, caseMode);
+    // The search panel left to right, the case mode chosen, the grid, and round again.
+    QStringList expected{QStringLiteral("ComboBox1"), QStringLiteral("ComboBox2"),
+                         QStringLiteral("Word_Search"), caseMode, QStringLiteral("DBGrid1"),
+                         QStringLiteral("ComboBox1")};
+    if (backwards)
+        std::reverse(expected.begin(), expected.end());
+    QCOMPARE(walk, expected);
 }
 
 QTEST_MAIN(PesquisaGlobal5Test)

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMessageBox>
+#include <QRadioButton>
 #include <QToolButton>
 
 namespace {
@@ -66,6 +67,8 @@ private Q_SLOTS:
     void multipleSelection_data();
     void multipleSelection();
     void secondOpenWithoutSqlGivesNothing();
+    void tabFollowsTheDialog_data();
+    void tabFollowsTheDialog();
 
 private:
     QList<int> codes(const QString &fieldName) const;
@@ -283,6 +286,34 @@ void PesquisaGlobal5ReportTest::secondOpenWithoutSqlGivesNothing()
     QVERIFY(!m_dialog->Open());
     QVERIFY(!driver.timedOut());
     QVERIFY(!m_dialog->isVisible());
+}
+
+void PesquisaGlobal5ReportTest::tabFollowsTheDialog_data()
+{
+    QTest::addColumn<bool>("backwards");
+    QTest::newRow("Tab") << false;
+    QTest::newRow("Shift+Tab") << true;
+}
+
+void PesquisaGlobal5ReportTest::tabFollowsTheDialog()
+{
+    QFETCH(bool, backwards);
+    QString caseMode;
+    const QStringList walk = DialogSession::tabWalkOf(
+        m_dialog,
+        [this] {
+            m_dialog->parametrosPesquisa.Sql = familias;
+            m_dialog->Open();
+        },
+        backwards, caseMode);
+    // The search row, the situations under it, the case mode chosen to their right, the grid.
+    QStringList expected{QStringLiteral("ComboBox1"), QStringLiteral("ComboBox2"),
+                         QStringLiteral("Word_Search"), QStringLiteral("chkAtivos"),
+                         QStringLiteral("chkInativos"), caseMode,
+                         QStringLiteral("cxGrid1"), QStringLiteral("ComboBox1")};
+    if (backwards)
+        std::reverse(expected.begin(), expected.end());
+    QCOMPARE(walk, expected);
 }
 
 QTEST_MAIN(PesquisaGlobal5ReportTest)

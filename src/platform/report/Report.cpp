@@ -1,6 +1,7 @@
 #include "Report.h"
 
 #include "DataPipeline.h"
+#include "DateFormat.h"
 #include "ReportEngine.h"
 #include "ReportPainter.h"
 
@@ -8,7 +9,7 @@ Report::Report(const DataPipeline *pipeline)
     : m_pipeline(pipeline)
     , m_paperSize(210, 297)
     , m_margins(6.35, 6.35, 6.35, 19.05)
-    , m_dateFormat(QStringLiteral("dd/MM/yyyy"))
+    , m_dateFormat(DateFormat::shortDate())
     , m_pageHeader(ReportBand::Kind::PageHeader)
     , m_detail(ReportBand::Kind::Detail)
     , m_summary(ReportBand::Kind::Summary)

@@ -5,7 +5,9 @@
 
 class QCalendarWidget;
 
-// A date typed through a mask or picked from a calendar, which may also hold no date.
+// A date typed through a mask or picked from a calendar, which may also hold no date. It is
+// written in the library's date format as the edit is made. A pick leaves the edit for the
+// next control, as typing the date and pressing Tab would.
 class DateEdit final : public QLineEdit
 {
     Q_OBJECT
@@ -24,7 +26,12 @@ Q_SIGNALS:
 
 protected:
     void focusOutEvent(QFocusEvent *event) override;
+    // Alt+Down or F4 opens the calendar, as they open a list.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void completeParts();
+
+    const QString m_format;
     QCalendarWidget *m_calendar = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "RadioGroup.h"
 
+#include "RadioTabStop.h"
+
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QRadioButton>
@@ -18,6 +20,7 @@ RadioGroup::RadioGroup(const QStringList &items, int columns, QWidget *parent)
         layout->addWidget(button, i % rows, i / rows);
     }
     connect(m_group, &QButtonGroup::idClicked, this, &RadioGroup::clicked);
+    RadioTabStop::follow(m_group->buttons());
 }
 
 int RadioGroup::itemIndex() const

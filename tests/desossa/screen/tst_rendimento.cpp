@@ -19,6 +19,7 @@
 #include "TF_Preview.h"
 #include "TF_RendimentoDesossa.h"
 #include "TNumEdit.h"
+#include "TabWalk.h"
 #include "YieldByCut.h"
 #include "YieldChart.h"
 
@@ -31,6 +32,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScatterSeries>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -78,6 +80,9 @@ private Q_SLOTS:
     void cleanup();
     void buttonFollowsThePeriodsValidity_data();
     void buttonFollowsThePeriodsValidity();
+    void altLetterOfItsOwnOpensTheWindow();
+    void tabFollowsTheWindow_data();
+    void tabFollowsTheWindow();
     void daysEqualTheTabsSums_data();
     void daysEqualTheTabsSums();
     void demoMonthReadsAsAPlantsMonth();
@@ -181,7 +186,7 @@ void RendimentoTest::buttonFollowsThePeriodsValidity()
     QFETCH(QDate, end);
     QFETCH(bool, enabled);
     QToolButton *button = m_screen->b_rendimento;
-    QCOMPARE(button->text(), QStringLiteral("Rendimento"));
+    QCOMPARE(button->text(), QStringLiteral("&Rendimento"));
     QCOMPARE(button->toolTip(), QStringLiteral("Rendimento da desossa no período"));
     // Right after "Imprime" on the toolbar.
     QCOMPARE(button->x(), m_screen->b_imprime->geometry().right() + 1);
@@ -192,6 +197,60 @@ void RendimentoTest::buttonFollowsThePeriodsValidity()
     m_screen->dtDataInicial->setDate(QDate::currentDate());
     m_screen->dtDataFinal->setDate(QDate::currentDate());
     QVERIFY(button->isEnabled());
+}
+
+void RendimentoTest::altLetterOfItsOwnOpensTheWindow()
+{
+    QStringList letters;
+    for (const QToolButton *button : m_screen->ToolBar1->findChildren<QToolButton *>()) {
+        if (button->isHidden())
+            continue;
+        const qsizetype mark = button->text().indexOf(QLatin1Char('&'));
+        QVERIFY2(mark >= 0 && mark + 1 < button->text().size(), qPrintable(button->text()));
+        letters.append(button->text().at(mark + 1).toUpper());
+    }
+    QCOMPARE(letters.size(), 4);
+    QCOMPARE(QSet<QString>(letters.begin(), letters.end()).size(), letters.size());
+
+    m_screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_screen));
+    QTest::keyClick(m_screen->DBLookupComboBox2, Qt::Key_R, Qt::AltModifier);
+    // The button shows itself pressed for a moment before it clicks.
+    QTRY_COMPARE(m_screen->findChildren<TF_RendimentoDesossa *>().size(), 1);
+}
+
+void RendimentoTest::tabFollowsTheWindow_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("backwards");
+    for (int page = 0; page < 2; ++page) {
+        for (const bool backwards : {false, true})
+            QTest::addRow("page %d, %s", page, backwards ? "Shift+Tab" : "Tab")
+                << page << backwards;
+    }
+}
+
+void RendimentoTest::tabFollowsTheWindow()
+{
+    QFETCH(int, page);
+    QFETCH(bool, backwards);
+    TF_RendimentoDesossa *window = openWindow();
+    QVERIFY(window);
+    window->pgRendimento->setCurrentIndex(page);
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QApplication::setActiveWindow(window);
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    window->pgRendimento->tabBar()->setFocus();
+    // The tabs, then the page top to bottom, and round again: Tab leaves the grids.
+    QList<QWidget *> expected{window->pgRendimento->tabBar()};
+    if (page == 0)
+        expected += {window->ChartView, window->cxGridRendimento};
+    else
+        expected.append(window->cxGridCortes);
+    expected.append(expected.first());
+    if (backwards)
+        std::reverse(expected.begin(), expected.end());
+    QCOMPARE(tabWalk(backwards), controlNames(expected));
 }
 
 void RendimentoTest::daysEqualTheTabsSums_data()

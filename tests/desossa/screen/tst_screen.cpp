@@ -3,19 +3,25 @@
 #include "Application.h"
 #include "DataGrid.h"
 #include "DateEdit.h"
+#include "DateFormat.h"
 #include "LookupCombo.h"
+#include "MessageBoxTitle.h"
 #include "ModalDriver.h"
 #include "PageControl.h"
 #include "PlantSession.h"
 #include "Query.h"
 #include "RadioGroup.h"
+#include "Report.h"
+#include "TabWalk.h"
 #include "TF_ConsultaEntradaProducaoDesossa.h"
 #include "TF_PesquisaGlobal5.h"
+#include "TF_PesquisaGlobal5Report.h"
 #include "TNumEdit.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -23,6 +29,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlQuery>
+#include <QTabBar>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -56,9 +63,22 @@ private Q_SLOTS:
     void escapeClosesAnOpenPopupFirst_data();
     void escapeClosesAnOpenPopupFirst();
     void orderSearchShowsWholeTexts();
+    void tabFollowsTheScreen_data();
+    void tabFollowsTheScreen();
+    void ctrlTabTurnsThePagesFromTheGrid();
+    void searchKeysOpenTheDialogs_data();
+    void searchKeysOpenTheDialogs();
+    void aDateMistakeGivesOneMessage_data();
+    void aDateMistakeGivesOneMessage();
+    void calendarPickIsTypingAndLeaving_data();
+    void calendarPickIsTypingAndLeaving();
+    void orderTabShowsEveryColumnWhole();
+    void localeGovernsNumbersDatesAndCalendar_data();
+    void localeGovernsNumbersDatesAndCalendar();
 
 private:
-    // Answers the next message box with OK and returns its text (empty when none came).
+    // Answers every message box the action brings with OK and returns their texts, a line
+    // each (empty when none came).
     QString answerMessage(const std::function<void()> &action);
     int listTableRows(QVariant *value = nullptr);
     // Opens the list with a click and chooses the item with the keys, as a user does.
@@ -108,21 +128,26 @@ void ScreenTest::cleanup()
 
 QString ScreenTest::answerMessage(const std::function<void()> &action)
 {
-    QString text;
+    QStringList texts;
     // Any other window that comes is named and closed, so that the suite fails instead of hanging.
     ModalDriver watchdog;
-    QTimer::singleShot(0, this, [&text] {
+    // Every box is answered and counted: a mistake must give one message, not two in a row.
+    QTimer answering;
+    connect(&answering, &QTimer::timeout, this, [&texts] {
         QWidget *modal = QApplication::activeModalWidget();
         if (auto *box = qobject_cast<QMessageBox *>(modal)) {
-            text = box->text();
+            texts.append(box->text());
+            if (box->width() < MessageBoxTitle::width(*box))
+                texts.append(QStringLiteral("<title cut: %1>").arg(box->windowTitle()));
             box->accept();
         } else if (auto *dialog = qobject_cast<QDialog *>(modal)) {
-            text = QStringLiteral("<unexpected window %1>").arg(dialog->objectName());
+            texts.append(QStringLiteral("<unexpected window %1>").arg(dialog->objectName()));
             dialog->reject();
         }
     });
+    answering.start(0);
     action();
-    return watchdog.timedOut() ? QStringLiteral("<timed out>") : text;
+    return watchdog.timedOut() ? QStringLiteral("<timed out>") : texts.join(QLatin1Char('\n'));
 }
 
 int ScreenTest::listTableRows(QVariant *value)
@@ -481,6 +506,322 @@ void ScreenTest::orderSearchShowsWholeTexts()
     QVERIFY(rows > 1);
     QCOMPARE(cut, QStringList());
     QCOMPARE(tooWide, QStringList());
+}
+
+void ScreenTest::tabFollowsTheScreen_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("backwards");
+    const char *pages[] = {"Entrada", "Produção", "Reprocesso", "Reimpressão", "Ordens"};
+    for (int page = 0; page < 5; ++page) {
+        for (const bool backwards : {false, true}) {
+            QTest::addRow("%s, %s", pages[page], backwards ? "Shift+Tab" : "Tab")
+                << page << backwards;
+        }
+    }
+}
+
+void ScreenTest::tabFollowsTheScreen()
+{
+    QFETCH(int, page);
+    QFETCH(bool, backwards);
+    TF_ConsultaEntradaProducaoDesossa &s = *m_screen;
+    QVERIFY(s.dbLookLocalP->isEnabled()); // the demo plant produces by site
+    s.pgCtrl->setCurrentIndex(page);
+    // Top to bottom, left to right: the filters, the tabs, then the page's controls.
+    QList<QWidget *> expected{s.DBLookupComboBox2, s.DBLookupComboBox1, s.NumEdit2,
+                              s.dtDataInicial, s.dtDataFinal,
+                              s.cxRadioGroup1->findChild<QWidget *>(QStringLiteral("Item1")),
+                              s.dbLookLocalP, s.pgCtrl->findChild<QTabBar *>()};
+    const QList<QList<QWidget *>> pageControls{
+        {s.cbEntradaAnaliticaPeso, s.cxGrid1DBBandedTableView1},
+        {s.cxGrid2DBTableView1},
+        {s.cxGrid3DBTableView1},
+        {s.cxGridDBTableView1},
+        {s.NumEdit1, s.cxGrid5DBBandedTableView1}};
+    expected += pageControls.at(page);
+    expected.append(s.DBLookupComboBox2); // and round again: Tab leaves the grid
+    if (backwards)
+        std::reverse(expected.begin(), expected.end());
+    s.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&s));
+    s.DBLookupComboBox2->setFocus();
+    QCOMPARE(tabWalk(backwards), controlNames(expected));
+}
+
+void ScreenTest::ctrlTabTurnsThePagesFromTheGrid()
+{
+    m_screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_screen));
+    m_screen->cxGrid1DBBandedTableView1->setFocus();
+    QSignalSpy searched(m_screen->Q_Producao, &Query::opened);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(m_screen->pgCtrl->currentIndex(), 1);
+    QCOMPARE(searched.count(), 1);
+    // The keyboard goes on from the page shown, not from the first filter.
+    QCOMPARE(QApplication::focusWidget(), m_screen->cxGrid2DBTableView1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab,
+                    Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(m_screen->pgCtrl->currentIndex(), 0);
+    QCOMPARE(QApplication::focusWidget(), m_screen->cxGrid1DBBandedTableView1);
+}
+
+void ScreenTest::searchKeysOpenTheDialogs_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addColumn<QString>("dialog");
+    // Where the focus goes after the pick: the field after the searched one.
+    QTest::addColumn<QString>("next");
+    const QString family = QStringLiteral("F_PesquisaGlobal5Report");
+    const QString order = QStringLiteral("F_PesquisaGlobal5");
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    QTest::newRow("family, F2") << 0 << "NumEdit2" << int(Qt::Key_F2) << none << family
+                                << "dtDataInicial";
+    QTest::newRow("family, Alt+Down") << 0 << "NumEdit2" << int(Qt::Key_Down)
+                                      << Qt::KeyboardModifiers(Qt::AltModifier) << family
+                                      << "dtDataInicial";
+    QTest::newRow("order, F2") << 4 << "NumEdit1" << int(Qt::Key_F2) << none << order
+                               << "cxGrid5DBBandedTableView1";
+    QTest::newRow("order, Alt+Down") << 4 << "NumEdit1" << int(Qt::Key_Down)
+                                     << Qt::KeyboardModifiers(Qt::AltModifier) << order
+                                     << "cxGrid5DBBandedTableView1";
+}
+
+void ScreenTest::searchKeysOpenTheDialogs()
+{
+    QFETCH(int, page);
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(QString, dialog);
+    QFETCH(QString, next);
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
+    F_PesquisaGlobal5Report = new TF_PesquisaGlobal5Report;
+    const auto release = qScopeGuard([] {
+        delete F_PesquisaGlobal5;
+        F_PesquisaGlobal5 = nullptr;
+        delete F_PesquisaGlobal5Report;
+        F_PesquisaGlobal5Report = nullptr;
+    });
+    m_screen->pgCtrl->setCurrentIndex(page);
+    m_screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_screen));
+    auto *edit = m_screen->findChild<TNumEdit *>(field);
+    edit->setFocus();
+    ModalDriver driver;
+    QString opened;
+    driver.answer([&opened] {
+        QWidget *modal = QApplication::activeModalWidget();
+        opened = modal->objectName();
+        auto *grid = modal->findChild<DataGrid *>();
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Return); // the focused row, the first
+    });
+    QTest::keyClick(edit, Qt::Key(key), modifiers);
+    QVERIFY(!driver.timedOut());
+    QCOMPARE(opened, dialog);
+    QVERIFY(edit->Value() > 0);
+    QCOMPARE(controlName(m_screen->focusWidget()), next);
+}
+
+void ScreenTest::aDateMistakeGivesOneMessage_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("altL"); // or Tab
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("backTo");
+    const QDate yesterday = QDate::currentDate().addDays(-1);
+    const QString before = yesterday.toString(QStringLiteral("ddMMyyyy"));
+    const QString wrong = QStringLiteral("Preencha corretamente as datas!");
+    QTest::newRow("no such end date, Alt+L")
+        << "dtDataFinal" << "31022026" << true << wrong << "dtDataFinal";
+    QTest::newRow("no such end date, Tab")
+        << "dtDataFinal" << "31022026" << false << wrong << "dtDataFinal";
+    QTest::newRow("end before start, Alt+L")
+        << "dtDataFinal" << before << true << wrong << "dtDataInicial";
+    QTest::newRow("end before start, Tab")
+        << "dtDataFinal" << before << false << wrong << "dtDataInicial";
+    QTest::newRow("no such start date, Alt+L")
+        << "dtDataInicial" << "31022026" << true << "Data inicial e/ou final inválida !"
+        << "dtDataInicial";
+}
+
+void ScreenTest::aDateMistakeGivesOneMessage()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(bool, altL);
+    QFETCH(QString, message);
+    QFETCH(QString, backTo);
+    m_screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_screen));
+    auto *edit = m_screen->findChild<DateEdit *>(field);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    edit->setCursorPosition(0);
+    QTest::keyClicks(edit, typed);
+    QSignalSpy searched(m_screen->Q_Entrada, &Query::opened);
+    const QString shown = answerMessage([this, edit, altL] {
+        if (!altL) {
+            QTest::keyClick(edit, Qt::Key_Tab);
+            return;
+        }
+        QTest::keyClick(edit, Qt::Key_L, Qt::AltModifier);
+        // The button shows itself pressed for a moment before it clicks.
+        QVERIFY(m_screen->B_Localiza->isDown());
+        QTRY_VERIFY(!m_screen->B_Localiza->isDown());
+    });
+    QCOMPARE(shown, message);
+    QCOMPARE(searched.count(), 0);
+    QCOMPARE(controlName(m_screen->focusWidget()), backTo);
+}
+
+void ScreenTest::calendarPickIsTypingAndLeaving_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key"); // moves the calendar's day from today
+    QTest::addColumn<QDate>("picked");
+    QTest::addColumn<int>("searches");
+    QTest::addColumn<QString>("next");
+    const QDate today = QDate::currentDate();
+    // The end date's exit searches; the start date's starts nothing by itself.
+    QTest::newRow("end date, tomorrow") << "dtDataFinal" << int(Qt::Key_Right)
+                                        << today.addDays(1) << 1 << "Item1";
+    QTest::newRow("start date, yesterday") << "dtDataInicial" << int(Qt::Key_Left)
+                                           << today.addDays(-1) << 0 << "dtDataFinal";
+}
+
+void ScreenTest::calendarPickIsTypingAndLeaving()
+{
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(QDate, picked);
+    QFETCH(int, searches);
+    QFETCH(QString, next);
+    if (m_dayBeforeShow != m_dayAfterShow)
+        QSKIP("the run crossed midnight");
+    m_screen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_screen));
+    auto *edit = m_screen->findChild<DateEdit *>(field);
+    edit->setFocus();
+    QSignalSpy searched(m_screen->Q_Entrada, &Query::opened);
+    edit->showCalendar();
+    auto *calendar = edit->findChild<QCalendarWidget *>(QStringLiteral("Calendar"));
+    QVERIFY(calendar && calendar->isVisible());
+    auto *days = calendar->findChild<QAbstractItemView *>();
+    QTest::keyClick(days, Qt::Key(key));
+    QTest::keyClick(days, Qt::Key_Return);
+    QCOMPARE(edit->date(), picked);
+    QCOMPARE(searched.count(), searches);
+    if (searches > 0) {
+        // The grid shows the period the fields show, and that is what "Imprime" prints.
+        QCOMPARE(m_screen->Q_Entrada->param(QStringLiteral("data_final")).toDate(), picked);
+        QCOMPARE(m_screen->Q_Entrada_Impressao->param(QStringLiteral("data_final")).toDate(),
+                 picked);
+    }
+    QCOMPARE(controlName(QApplication::focusWidget()), next);
+}
+
+void ScreenTest::orderTabShowsEveryColumnWhole()
+{
+    QCOMPARE(m_screen->size(), QSize(1143, 636 + m_screen->Panel_ToolBar->height()));
+    m_screen->pgCtrl->setCurrentIndex(4);
+    m_screen->NumEdit1->setFocus();
+    m_screen->NumEdit1->selectAll();
+    QTest::keyClicks(m_screen->NumEdit1, QStringLiteral("41"));
+    QTest::keyClick(m_screen->NumEdit1, Qt::Key_Return);
+    DataGrid *grid = m_screen->cxGrid5DBBandedTableView1;
+    QVERIFY(grid->model()->rowCount() > 0);
+    QStringList cut;
+    const QFontMetrics titleFont(grid->gridStyle().header.font);
+    for (int c = 0; c < grid->model()->columnCount(); ++c) {
+        if (!grid->isColumnVisible(c))
+            continue;
+        const QString title = grid->model()->headerData(c, Qt::Horizontal).toString();
+        const int width = grid->columnWidth(c);
+        int widest = 0;
+        for (int r = 0; r < grid->model()->rowCount(); ++r) {
+            const QString text = grid->model()->index(r, c).data().toString();
+            widest = std::max(widest, grid->fontMetrics().horizontalAdvance(text));
+        }
+        if (grid->columnViewportPosition(c) + width > grid->viewport()->width()
+            || titleFont.elidedText(title, Qt::ElideRight, width - 8) != title || width < widest)
+            cut.append(title);
+    }
+    QCOMPARE(cut, QStringList());
+}
+
+void ScreenTest::localeGovernsNumbersDatesAndCalendar_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QString>("dateFormat");
+    QTest::newRow("Brazil") << QLocale(QLocale::Portuguese, QLocale::Brazil) << "dd/MM/yyyy";
+    QTest::newRow("United States") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                   << "MM/dd/yyyy";
+}
+
+void ScreenTest::localeGovernsNumbersDatesAndCalendar()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QString, dateFormat);
+    const QString plantsFormat = DateFormat::shortDate();
+    const auto restore = qScopeGuard([plantsFormat] {
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        DateFormat::setShortDate(plantsFormat);
+    });
+    // As the library's start-up sets them from the locale the host chose.
+    QLocale::setDefault(locale);
+    DateFormat::setShortDate(DateFormat::fromLocale(locale));
+    TF_ConsultaEntradaProducaoDesossa screen;
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    const QDate today = QDate::currentDate();
+    if (screen.dtDataInicial->date() != today)
+        QSKIP("the run crossed midnight");
+    QCOMPARE(screen.dtDataInicial->text(), today.toString(dateFormat));
+    // The report of the tab writes its dates so too.
+    QCOMPARE(screen.ReportEntrada->dateFormat(), dateFormat);
+    screen.dtDataInicial->showCalendar();
+    auto *calendar = screen.dtDataInicial->findChild<QCalendarWidget *>();
+    QVERIFY(calendar);
+    QCOMPARE(calendar->locale(), locale);
+    calendar->hide();
+    // The footer's weight, "##,###,##0.000", in the locale's separators.
+    DataGrid *grid = screen.cxGrid1DBBandedTableView1;
+    Query *rows = screen.Q_Entrada;
+    QVERIFY(rows->recordCount() > 0);
+    double total = 0;
+    for (int row = 0; row < rows->recordCount(); ++row)
+        total += rows->value(row, rows->fieldIndex(QStringLiteral("PESO"))).toDouble();
+    const QString footer = grid->footerText(grid->columnOf(QStringLiteral("PESO")));
+    QVERIFY2(footer.contains(locale.decimalPoint()), qPrintable(footer));
+    bool ok = false;
+    QCOMPARE(locale.toDouble(footer, &ok), std::round(total * 1000) / 1000);
+    QVERIFY(ok);
+    // The order search compares the session's dates, day first whatever the locale.
+    screen.dtDataInicial->setDate(QDate(2026, 1, 5));
+    screen.dtDataFinal->setDate(QDate(2026, 2, 7));
+    F_PesquisaGlobal5 = new TF_PesquisaGlobal5;
+    const auto release = qScopeGuard([] {
+        delete F_PesquisaGlobal5;
+        F_PesquisaGlobal5 = nullptr;
+    });
+    QString statement;
+    ModalDriver driver;
+    driver.answer([&statement] {
+        statement = F_PesquisaGlobal5->Query->sql().join(QLatin1Char('\n'));
+        QTest::keyClick(QApplication::activeModalWidget(), Qt::Key_Escape);
+    });
+    screen.pgCtrl->setCurrentIndex(4);
+    screen.SpeedButton6->click();
+    QVERIFY(!driver.timedOut());
+    QVERIFY2(statement.contains(QLatin1String("'05/01/2026' AND '07/02/2026'")),
+             qPrintable(statement));
 }
 
 QTEST_MAIN(ScreenTest)

@@ -39,9 +39,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         switch (event->type()) {
+        case QEvent::ShortcutOverride: // Esc may be a window's shortcut: then no key press comes
         case QEvent::KeyPress:
             if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
                 m_statement.cancel();
+            event->accept();
             return true;
         case QEvent::Close:
             if (auto *widget = qobject_cast<QWidget *>(watched); widget && widget->isWindow()) {
@@ -53,7 +55,6 @@ protected:
             }
             return false;
         case QEvent::KeyRelease:
-        case QEvent::ShortcutOverride:
         case QEvent::Shortcut:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:

@@ -123,10 +123,7 @@ int main(int argc, char *argv[])
         {"Entrada do ano em XLSX", entryReady,
          [&] {
              quietly([&] {
-                 ProgressWindow progress(&screen, QStringLiteral("Exportar para planilha"),
-                                         QStringLiteral("Linha"));
-                 GridExport::write(*screen.cxGrid1DBBandedTableView1, xlsx,
-                                   GridExport::Format::Xlsx, progress.callback());
+                 GridExport::writeShowingProgress(*screen.cxGrid1DBBandedTableView1, xlsx);
              });
          },
          [&] {

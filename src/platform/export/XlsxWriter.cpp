@@ -357,6 +357,9 @@ bool XlsxWriter::write(const SheetTable &table, const QString &path, QString *er
                                      : QString::fromUtf8(lxw_strerror(status)));
     if (!made.open())
         return fail(OutputFile::reason(made.errorString()));
+    // The last chance to stop before the file is replaced.
+    if (progress)
+        progress(int(table.rows.size()), int(table.rows.size()));
     while (!made.atEnd()) {
         const QByteArray chunk = made.read(1 << 20);
         if (chunk.isEmpty())

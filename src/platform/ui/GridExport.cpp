@@ -182,13 +182,28 @@ GridExport::Format GridExport::formatOf(const QString &path)
 void GridExport::write(const DataGrid &grid, const QString &path, Format format,
                        const std::function<void(int done, int total)> &progress)
 {
-    const SheetTable sheet = table(grid);
+    write(table(grid), path, format, progress);
+}
+
+void GridExport::write(const SheetTable &sheet, const QString &path, Format format,
+                       const std::function<void(int done, int total)> &progress)
+{
     QString error;
     const bool written = format == Format::Csv
         ? CsvWriter::write(sheet, path, &error, QLocale(), progress)
         : XlsxWriter::write(sheet, path, &error, progress);
     if (!written)
         throw Error(OutputFile::notWritten(path, error));
+}
+
+void GridExport::writeShowingProgress(DataGrid &grid, const QString &path)
+{
+    ProgressWindow progress(&grid, QStringLiteral("Exportar para planilha"),
+                            QStringLiteral("Linha"));
+    const SheetTable sheet = table(grid);
+    const Format format = formatOf(path);
+    progress.runAside(
+        [&](const ProgressWindow::Progress &step) { write(sheet, path, format, step); });
 }
 
 void GridExport::ask(DataGrid &grid)
@@ -207,11 +222,7 @@ void GridExport::ask(DataGrid &grid)
     if (suffix != QLatin1String("xlsx") && suffix != QLatin1String("csv"))
         path += filter == csvFilter ? QStringLiteral(".csv") : QStringLiteral(".xlsx");
     folder = QFileInfo(path).absolutePath();
-    {
-        ProgressWindow progress(&grid, QStringLiteral("Exportar para planilha"),
-                                QStringLiteral("Linha"));
-        write(grid, path, formatOf(path), progress.callback());
-    }
+    writeShowingProgress(grid, path);
     // Said without waiting for an answer: the file is there, nothing is asked.
     auto *written = new QMessageBox(QMessageBox::Information,
                                     QStringLiteral("Exportar para planilha"),

@@ -3,7 +3,14 @@
 #include "Cancelled.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QLocale>
+#include <QThread>
+#include <QTimer>
+
+#include <atomic>
+#include <exception>
+#include <memory>
 
 namespace {
 
@@ -30,14 +37,19 @@ ProgressWindow::ProgressWindow(QWidget *parent, const QString &title, const QStr
     m_sinceShown.start();
 }
 
+void ProgressWindow::show(int done, int total)
+{
+    m_dialog.setMaximum(qMax(total, 1));
+    m_dialog.setLabelText(QStringLiteral("%1 %2 de %3")
+                              .arg(m_unit, QLocale().toString(done), QLocale().toString(total)));
+    m_dialog.setValue(done);
+}
+
 void ProgressWindow::step(int done, int total)
 {
     if (m_sinceShown.elapsed() >= refreshMilliseconds || done == total) {
         m_sinceShown.restart();
-        m_dialog.setMaximum(qMax(total, 1));
-        m_dialog.setLabelText(QStringLiteral("%1 %2 de %3")
-                                  .arg(m_unit, QLocale().toString(done), QLocale().toString(total)));
-        m_dialog.setValue(done);
+        show(done, total);
         // A modal dialog's setValue() lets events through only now and then; every time here.
         QCoreApplication::processEvents();
     }
@@ -45,7 +57,42 @@ void ProgressWindow::step(int done, int total)
         throw Cancelled();
 }
 
-std::function<void(int done, int total)> ProgressWindow::callback()
+ProgressWindow::Progress ProgressWindow::callback()
 {
     return [this](int done, int total) { step(done, total); };
+}
+
+void ProgressWindow::runAside(const std::function<void(const Progress &progress)> &work)
+{
+    std::atomic<int> done = 0;
+    std::atomic<int> total = 0;
+    std::atomic<bool> stopped = false;
+    std::exception_ptr error;
+    const Progress progress = [&](int d, int t) {
+        done = d;
+        total = t;
+        if (stopped)
+            throw Cancelled();
+    };
+    const std::unique_ptr<QThread> thread(QThread::create([&] {
+        try {
+            work(progress);
+        } catch (...) {
+            error = std::current_exception();
+        }
+    }));
+    QEventLoop loop;
+    QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    QTimer refresh;
+    QObject::connect(&refresh, &QTimer::timeout, &loop, [&] {
+        show(done, total);
+        if (m_dialog.wasCanceled())
+            stopped = true;
+    });
+    refresh.start(refreshMilliseconds);
+    thread->start();
+    loop.exec();
+    thread->wait();
+    if (error)
+        std::rethrow_exception(error);
 }

@@ -137,7 +137,11 @@ void Database::run(std::function<void(const QSqlDatabase &)> work, bool cancella
             }
             state->driver = nullptr;
         }
-        state->finished = true;
+        {
+            const std::lock_guard lock(state->mutex);
+            state->finished = true;
+        }
+        state->done.notify_all();
         // Told on this component's thread; the statement may have been given up on by then.
         QMetaObject::invokeMethod(this, [this] { Q_EMIT statementFinished(); },
                                   Qt::QueuedConnection);

@@ -3,10 +3,19 @@
 #include <QMetaMethod>
 #include <QSqlDriver>
 
+#include <chrono>
+
 PendingStatement::PendingStatement(std::shared_ptr<State> state, bool cancellable)
     : m_state(std::move(state))
     , m_cancellable(cancellable)
 {
+}
+
+bool PendingStatement::waitFor(int milliseconds)
+{
+    std::unique_lock lock(m_state->mutex);
+    return m_state->done.wait_for(lock, std::chrono::milliseconds(milliseconds),
+                                  [this] { return bool(m_state->finished); });
 }
 
 void PendingStatement::cancel()

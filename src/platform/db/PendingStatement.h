@@ -3,8 +3,10 @@
 #include <QObject>
 
 #include <atomic>
+#include <condition_variable>
 #include <exception>
 #include <memory>
+#include <mutex>
 
 class QSqlDriver;
 
@@ -19,6 +21,8 @@ public:
         std::atomic<bool> abandoned = false;
         std::atomic<QSqlDriver *> driver = nullptr; // set while the statement runs
         std::exception_ptr error;
+        std::mutex mutex;
+        std::condition_variable done; // told once `finished` is set
     };
 
     PendingStatement(std::shared_ptr<State> state, bool cancellable);
@@ -26,6 +30,8 @@ public:
     bool isFinished() const { return m_state->finished; }
     bool isCancelled() const { return m_state->abandoned; }
     bool isCancellable() const { return m_cancellable; }
+    // Blocks up to `milliseconds` for the statement to finish; true when it has.
+    bool waitFor(int milliseconds);
     // Stops waiting: the engine is told to stop the statement where it can, and whatever it
     // still returns is dropped.
     void cancel();

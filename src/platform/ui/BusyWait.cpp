@@ -110,6 +110,10 @@ bool BusyWait::active() const
 
 void BusyWait::wait(PendingStatement &statement)
 {
+    // A quick statement is waited for here: the window is not turned, nothing can come
+    // between the handler's steps, and no cursor flickers.
+    if (statement.waitFor(quickMilliseconds))
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const auto cursorBack = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
     QEventLoop loop;

@@ -121,6 +121,12 @@ void HostDriver::close()
     setOpenError(false);
 }
 
+void HostDriver::interrupt()
+{
+    if (m_session && m_session->db)
+        sqlite3_interrupt(m_session->db);
+}
+
 QSqlResult *HostDriver::createResult() const
 {
     return new HostResult(this);

@@ -32,6 +32,10 @@ public:
 
     SessionState *session() const { return m_session.get(); }
 
+    // Stops the statement running on the connection now, from any thread; it fails as
+    // interrupted. Found by name, so callers need not know which engine they talk to.
+    Q_INVOKABLE void interrupt();
+
     // Runs on every connection the driver opens, after the functions are installed: it
     // creates what the session keeps for itself (the host's session tables).
     using SessionSetup = std::function<bool(sqlite3 *db, QString *error)>;

@@ -2,6 +2,7 @@
 
 #include "Abort.h"
 #include "Application.h"
+#include "Cancelled.h"
 #include "DataGrid.h"
 #include "DateEdit.h"
 #include "DeboningScreenLayout.h"
@@ -14,6 +15,7 @@
 #include "PrintRequest.h"
 #include "Query.h"
 #include "QueryPipeline.h"
+#include "QueryRollback.h"
 #include "RadioGroup.h"
 #include "Report.h"
 #include "SearchKey.h"
@@ -201,43 +203,16 @@ void TF_ConsultaEntradaProducaoDesossa::B_LocalizaClick(QObject *Sender)
     const int page = pgCtrl->currentIndex();
     if (page >= 0 && page <= 3) {
         DataGrid *grid = dateGrids().at(page);
-        Query *screenQuery = std::array{Q_Entrada, Q_Producao, Q_Reprocesso, qryReimpressao}[size_t(page)];
-        Query *printQuery = std::array<Query *, 4>{Q_Entrada_Impressao, Q_Producao_Impressao,
-                                                   Q_Reprocesso_Impressao, nullptr}[size_t(page)];
-        LimpaClausulaIn(0);
-        QString remembered;
-        for (int row : grid->selectedRows()) {
-            const QVariant product = grid->value(row, QStringLiteral("CODIGO_PRODUTO"));
-            remembered = product.toString();
-            InsereClausulaIn(0, product);
-        }
-        if (page == 0) {
-            Q_Entrada->close();
-            Q_Entrada_Impressao->close();
-            const QStringList statement = cbEntradaAnaliticaPeso->isChecked() ? Q_EntradaAnalitico->sql()
-                                                                              : Q_EntradaAgrupado->sql();
-            Q_Entrada->setSql(statement);
-            Q_Entrada_Impressao->setSql(statement);
-        } else {
-            screenQuery->close();
-        }
-        bindFilters(*screenQuery, format);
-        screenQuery->open();
-        if (printQuery) {
-            printQuery->close();
-            bindFilters(*printQuery, format);
-            // Bound as the screen query was a moment ago: it reads that run's rows.
-            printQuery->openSharing(*screenQuery);
-        }
+        // A search stopped by the user leaves the grids as they were.
+        QueryRollback before({screenQueryOf(page), printQueryOf(page)});
         try {
-            for (Query *q : {screenQuery, printQuery}) {
-                if (q && !q->locate(QStringLiteral("codigo_produto"), remembered))
-                    q->first();
-            }
-        } catch (...) {
-            // A product that can't be found again leaves the queries on their first rows.
+            found = searchTab(page, format);
+        } catch (const Cancelled &) {
+            before.restore();
+            if (grid->groupColumn() >= 0)
+                grid->expandAll();
+            throw;
         }
-        found = screenQuery->recordCount() > 0;
     }
     b_imprime->setEnabled(found);
     if (page >= 0 && page <= 3) {
@@ -252,6 +227,58 @@ void TF_ConsultaEntradaProducaoDesossa::B_LocalizaClick(QObject *Sender)
         if (format == QLatin1String("A"))
             grid->expandAll();
     }
+}
+
+Query *TF_ConsultaEntradaProducaoDesossa::screenQueryOf(int page) const
+{
+    return std::array{Q_Entrada, Q_Producao, Q_Reprocesso, qryReimpressao}[size_t(page)];
+}
+
+Query *TF_ConsultaEntradaProducaoDesossa::printQueryOf(int page) const
+{
+    return std::array<Query *, 4>{Q_Entrada_Impressao, Q_Producao_Impressao,
+                                  Q_Reprocesso_Impressao, nullptr}[size_t(page)];
+}
+
+bool TF_ConsultaEntradaProducaoDesossa::searchTab(int page, const QString &format)
+{
+    DataGrid *grid = dateGrids().at(page);
+    Query *screenQuery = screenQueryOf(page);
+    Query *printQuery = printQueryOf(page);
+    LimpaClausulaIn(0);
+    QString remembered;
+    for (int row : grid->selectedRows()) {
+        const QVariant product = grid->value(row, QStringLiteral("CODIGO_PRODUTO"));
+        remembered = product.toString();
+        InsereClausulaIn(0, product);
+    }
+    if (page == 0) {
+        Q_Entrada->close();
+        Q_Entrada_Impressao->close();
+        const QStringList statement = cbEntradaAnaliticaPeso->isChecked() ? Q_EntradaAnalitico->sql()
+                                                                          : Q_EntradaAgrupado->sql();
+        Q_Entrada->setSql(statement);
+        Q_Entrada_Impressao->setSql(statement);
+    } else {
+        screenQuery->close();
+    }
+    bindFilters(*screenQuery, format);
+    screenQuery->open();
+    if (printQuery) {
+        printQuery->close();
+        bindFilters(*printQuery, format);
+        // Bound as the screen query was a moment ago: it reads that run's rows.
+        printQuery->openSharing(*screenQuery);
+    }
+    try {
+        for (Query *q : {screenQuery, printQuery}) {
+            if (q && !q->locate(QStringLiteral("codigo_produto"), remembered))
+                q->first();
+        }
+    } catch (...) {
+        // A product that can't be found again leaves the queries on their first rows.
+    }
+    return screenQuery->recordCount() > 0;
 }
 
 void TF_ConsultaEntradaProducaoDesossa::DBLookupComboBox2CloseUp(QObject *)

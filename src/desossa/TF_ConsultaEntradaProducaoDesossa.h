@@ -129,6 +129,11 @@ private:
     void showSiteHeader(Report &report, const QString &header, const Query &query);
     void runSearch();
     void keepingFocus(const std::function<void()> &search);
+    // The date tab's grid query and its print twin (none on the last date tab).
+    Query *screenQueryOf(int page) const;
+    Query *printQueryOf(int page) const;
+    // Runs the date tab's statement into its queries; true when it found rows.
+    bool searchTab(int page, const QString &format);
     void bindFilters(Query &query, const QString &format);
 
     bool m_periodReported = false;

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "PopupEscape.h"
+#include "ProgressWindow.h"
 #include "Report.h"
 #include "ReportFindBar.h"
 #include "ReportPrinting.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -329,8 +331,15 @@ void TF_Preview::B_ImprimeClick()
         printer.setOutputFileName(ReportPrinting::pdfPath());
     QPrintDialog dialog(&printer, this);
     dialog.setMinMax(1, qMax(1, ppViewer1->pageCount()));
-    if (dialog.exec() == QDialog::Accepted)
-        ReportPrinting::check(ppViewer1->print(&printer), printer);
+    if (dialog.exec() == QDialog::Accepted) {
+        {
+            ProgressWindow progress(this, windowTitle(), QStringLiteral("Página"));
+            ReportPrinting::check(ppViewer1->print(&printer, progress.callback()), printer);
+        }
+        if (!printer.outputFileName().isEmpty())
+            L_Status->setText(QStringLiteral("Relatório gravado no arquivo %1")
+                                  .arg(QDir::toNativeSeparators(printer.outputFileName())));
+    }
     NumEdit1->setFocus();
 }
 

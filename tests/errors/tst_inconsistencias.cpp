@@ -139,6 +139,10 @@ private:
     int count(const QString &table);
     // Runs `answer` once the next modal window is up.
     void answerModal(const std::function<void(QWidget *)> &answer);
+    // Calls `then` with the modal window once one is up (null after ten seconds), unless
+    // `context` has gone by then: the statements before it turn the event loop as they run.
+    void whenModal(QObject *context, const std::function<void(QWidget *)> &then,
+                   int triesLeft = 1000);
     QString pdfPath() const;
 
     std::unique_ptr<TestPlant> m_plant;
@@ -208,10 +212,21 @@ QString InconsistenciasTest::pdfPath() const
         .filePath(QStringLiteral("Relatorio.pdf"));
 }
 
+void InconsistenciasTest::whenModal(QObject *context, const std::function<void(QWidget *)> &then,
+                                    int triesLeft)
+{
+    QTimer::singleShot(triesLeft == 1000 ? 0 : 10, context, [this, context, then, triesLeft] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal && triesLeft > 0)
+            whenModal(context, then, triesLeft - 1);
+        else
+            then(modal);
+    });
+}
+
 void InconsistenciasTest::answerModal(const std::function<void(QWidget *)> &answer)
 {
-    QTimer::singleShot(0, this, [answer] {
-        QWidget *modal = QApplication::activeModalWidget();
+    whenModal(this, [answer](QWidget *modal) {
         QVERIFY(modal);
         answer(modal);
     });
@@ -223,8 +238,11 @@ void InconsistenciasTest::raise(const QString &error, const std::function<void()
     AccountingScreen screen(error);
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
-    QTimer::singleShot(0, this, [this, whileShown, otherWindow] {
-        QWidget *modal = QApplication::activeModalWidget();
+    // The look-out ends with this call: a list that never shows is not waited for.
+    QObject lookOut;
+    m_list = nullptr;
+    m_listShown = false;
+    whenModal(&lookOut, [this, whileShown, otherWindow](QWidget *modal) {
         m_list = qobject_cast<TF_ProcessarContabilizacaoInconsistencia *>(modal);
         m_listShown = m_list && m_list->isVisible();
         if (!m_listShown) {

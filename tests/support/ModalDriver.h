@@ -30,18 +30,26 @@ public:
 
     bool timedOut() const { return m_timedOut; }
 
-    // `answer` runs once the loop runs, with the active modal window shown and active.
+    // `answer` runs once a modal window is shown and active. The statements that come before
+    // the window turn the event loop while they run, so it is looked for until it comes.
     void answer(std::function<void()> answer)
     {
-        QTimer::singleShot(0, this, [answer = std::move(answer)] {
-            QWidget *modal = QApplication::activeModalWidget();
-            QVERIFY(modal);
-            QVERIFY(QTest::qWaitForWindowActive(modal));
-            answer();
-        });
+        QTimer::singleShot(0, this, [this, answer = std::move(answer)] { tryAnswer(answer); });
     }
 
 private:
+    void tryAnswer(const std::function<void()> &answer)
+    {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal && !m_timedOut) {
+            QTimer::singleShot(10, this, [this, answer] { tryAnswer(answer); });
+            return;
+        }
+        QVERIFY(modal);
+        QVERIFY(QTest::qWaitForWindowActive(modal));
+        answer();
+    }
+
     QTimer m_watchdog;
     bool m_timedOut = false;
 };

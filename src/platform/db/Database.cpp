@@ -1,12 +1,19 @@
 #include "Database.h"
 
+#include "Cancelled.h"
 #include "DatabaseError.h"
+#include "DatabaseThread.h"
+#include "PendingStatement.h"
 #include "Query.h"
+#include "StatementWait.h"
 
 #include <QSqlError>
+#include <QThread>
 #include <QUuid>
 
 namespace {
+
+StatementWait *statementWait = nullptr;
 
 QList<Database *> &registry()
 {
@@ -25,6 +32,7 @@ Database::Database(QObject *parent)
 Database::~Database()
 {
     close();
+    m_thread.reset();
     for (Query *query : std::as_const(m_queries))
         query->m_database = nullptr;
     registry().removeOne(this);
@@ -89,25 +97,79 @@ QSqlDatabase Database::connection()
         return m_borrowed;
     if (m_ownConnection.isEmpty())
         openOwnConnection();
-    return QSqlDatabase::database(m_ownConnection, false);
+    return m_own;
+}
+
+void Database::setStatementWait(StatementWait *wait)
+{
+    statementWait = wait;
+}
+
+bool Database::runsAside() const
+{
+    return statementWait && QThread::currentThread() == thread() && statementWait->active();
+}
+
+std::weak_ptr<DatabaseThread> Database::statementThread()
+{
+    if (!m_thread && runsAside())
+        m_thread = std::make_shared<DatabaseThread>();
+    return m_thread;
+}
+
+void Database::run(std::function<void(const QSqlDatabase &)> work, bool cancellable)
+{
+    const QSqlDatabase db = connection();
+    if (!runsAside()) {
+        work(db);
+        return;
+    }
+    statementThread();
+    auto state = std::make_shared<PendingStatement::State>();
+    PendingStatement pending(state, cancellable);
+    m_thread->post([this, state, db, work = std::move(work)] {
+        if (!state->abandoned) {
+            state->driver = db.driver();
+            try {
+                work(db);
+            } catch (...) {
+                state->error = std::current_exception();
+            }
+            state->driver = nullptr;
+        }
+        {
+            const std::lock_guard lock(state->mutex);
+            state->finished = true;
+        }
+        state->done.notify_all();
+        // Told on this component's thread; the statement may have been given up on by then.
+        QMetaObject::invokeMethod(this, [this] { Q_EMIT statementFinished(); },
+                                  Qt::QueuedConnection);
+    });
+    const QMetaObject::Connection told = connect(this, &Database::statementFinished, &pending,
+                                                 &PendingStatement::notifyFinished);
+    if (!state->finished)
+        statementWait->wait(pending);
+    disconnect(told);
+    if (pending.isCancelled())
+        throw Cancelled();
+    if (state->error)
+        std::rethrow_exception(state->error);
 }
 
 void Database::openOwnConnection()
 {
     const QString driver = param(QStringLiteral("DRIVER NAME"));
     const QString name = QStringLiteral("desossa-%1").arg(QUuid::createUuid().toString(QUuid::Id128));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(driver.isEmpty() ? QStringLiteral("QOCI") : driver,
-                                                    name);
-        db.setDatabaseName(param(QStringLiteral("SERVER NAME")));
-        db.setUserName(param(QStringLiteral("USER NAME")));
-        db.setPassword(param(QStringLiteral("PASSWORD")));
-        if (!db.isValid() || !db.open()) {
-            const QSqlError error = db.lastError();
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(name);
-            throw DatabaseError(error, QString());
-        }
+    m_own = QSqlDatabase::addDatabase(driver.isEmpty() ? QStringLiteral("QOCI") : driver, name);
+    m_own.setDatabaseName(param(QStringLiteral("SERVER NAME")));
+    m_own.setUserName(param(QStringLiteral("USER NAME")));
+    m_own.setPassword(param(QStringLiteral("PASSWORD")));
+    if (!m_own.isValid() || !m_own.open()) {
+        const QSqlError error = m_own.lastError();
+        m_own = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name);
+        throw DatabaseError(error, QString());
     }
     m_ownConnection = name;
     if (!afterConnect)
@@ -129,9 +191,13 @@ void Database::closeDataSets()
 void Database::close()
 {
     closeDataSets();
+    // A statement given up on may still be running on the connection.
+    if (m_thread)
+        m_thread->drain();
     m_borrowed = QSqlDatabase();
     if (!m_ownConnection.isEmpty()) {
-        QSqlDatabase::database(m_ownConnection, false).close();
+        m_own.close();
+        m_own = QSqlDatabase();
         QSqlDatabase::removeDatabase(m_ownConnection);
         m_ownConnection.clear();
     }

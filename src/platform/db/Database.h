@@ -6,8 +6,11 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
+class DatabaseThread;
 class Query;
+class StatementWait;
 
 // The database component: a connection named by an alias, borrowed from the host or opened
 // from its own parameter list.
@@ -36,21 +39,38 @@ public:
 
     // The connection to run on: the borrowed one, or one opened now from the parameters.
     QSqlDatabase connection();
+    // Runs `work` on the connection. Where the installed wait is active and this is the
+    // component's own thread, the work runs on the database thread while the wait decides
+    // how the caller spends the time; otherwise it runs here. Throws what the work threw, or
+    // Cancelled when a cancellable statement was stopped. The work may outlive the call
+    // (a statement given up on), so it must hold everything it uses.
+    void run(std::function<void(const QSqlDatabase &)> work, bool cancellable);
+    // The thread the caller's statements run on; made when they are to run aside first.
+    std::weak_ptr<DatabaseThread> statementThread();
+    static void setStatementWait(StatementWait *wait);
     void closeDataSets();
     void close();
 
     // Runs after the component opened a connection of its own.
     std::function<void(Database &)> afterConnect;
 
+Q_SIGNALS:
+    // A statement handed to the database thread is done (or was given up on).
+    void statementFinished();
+
 private:
     friend class Query;
     void attach(Query *query);
     void detach(Query *query);
     void openOwnConnection();
+    bool runsAside() const;
 
     QString m_alias;
     QStringList m_params;
     QSqlDatabase m_borrowed;
+    // Kept as a handle rather than looked up by name: the statements run on another thread.
+    QSqlDatabase m_own;
     QString m_ownConnection;
+    std::shared_ptr<DatabaseThread> m_thread;
     QList<Query *> m_queries;
 };

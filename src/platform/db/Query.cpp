@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "DatabaseError.h"
+#include "DatabaseThread.h"
 #include "SqlPlaceholders.h"
 
 #include <QDate>
@@ -127,32 +128,45 @@ QString Query::boundStatement(QStringList *names, QVariantList *values) const
 
 void Query::run(bool select)
 {
-    QSqlDatabase connection = database()->connection();
+    Database *db = database();
     QStringList names;
     QVariantList values;
     const QString text = boundStatement(&names, &values);
-    QSqlQuery query(connection);
-    if (!query.prepare(text))
-        throw DatabaseError(query.lastError(), statement());
-    for (qsizetype i = 0; i < names.size(); ++i)
-        query.bindValue(QLatin1Char(':') + names.at(i), values.at(i));
-    if (!query.exec())
-        throw DatabaseError(query.lastError(), statement());
-    m_rowsAffected = query.numRowsAffected();
-    if (!select)
-        return;
-    // Every row is fetched now: a driver that cannot tell the size counts them by going last.
-    int rows = query.size();
-    if (rows < 0)
-        rows = query.last() ? query.at() + 1 : 0;
-    if (query.lastError().isValid())
-        throw DatabaseError(query.lastError(), statement());
-    auto result = std::make_shared<Result>();
-    result->rows = std::move(query);
-    result->rowCount = rows;
+    const QString original = statement();
+    // Made here, filled on the database thread, and let go of there when nobody took it.
+    std::shared_ptr<Result> result(new Result, [thread = db->statementThread()](Result *r) {
+        const std::shared_ptr<DatabaseThread> owner = thread.lock();
+        if (owner && !owner->isCurrent())
+            owner->post([r] { delete r; });
+        else
+            delete r;
+    });
     result->statement = text;
     result->bindings = values;
-    adopt(std::move(result));
+    db->run([result, names, values, text, original, select](const QSqlDatabase &connection) {
+        QSqlQuery query(connection);
+        if (!query.prepare(text))
+            throw DatabaseError(query.lastError(), original);
+        for (qsizetype i = 0; i < names.size(); ++i)
+            query.bindValue(QLatin1Char(':') + names.at(i), values.at(i));
+        if (!query.exec())
+            throw DatabaseError(query.lastError(), original);
+        result->rowsAffected = query.numRowsAffected();
+        if (!select)
+            return;
+        // Every row is fetched now: a driver that cannot tell the size counts them by going
+        // last.
+        int rows = query.size();
+        if (rows < 0)
+            rows = query.last() ? query.at() + 1 : 0;
+        if (query.lastError().isValid())
+            throw DatabaseError(query.lastError(), original);
+        result->rows = std::move(query);
+        result->rowCount = rows;
+    }, select);
+    m_rowsAffected = result->rowsAffected;
+    if (select)
+        adopt(std::move(result));
 }
 
 void Query::adopt(std::shared_ptr<Result> result)
@@ -233,6 +247,31 @@ void Query::execute()
 {
     close();
     run(false);
+}
+
+Query::Snapshot Query::snapshot() const
+{
+    Snapshot s;
+    s.sql = m_sql;
+    s.params = m_params;
+    s.result = m_result;
+    s.active = m_active;
+    s.row = m_row;
+    s.rowsAffected = m_rowsAffected;
+    return s;
+}
+
+void Query::restore(const Snapshot &snapshot)
+{
+    close();
+    m_sql = snapshot.sql;
+    m_params = snapshot.params;
+    m_rowsAffected = snapshot.rowsAffected;
+    if (!snapshot.active || !snapshot.result)
+        return;
+    adopt(snapshot.result);
+    finishOpening();
+    setRecNo(snapshot.row);
 }
 
 void Query::setRecNo(int row)

@@ -71,6 +71,12 @@ public:
     Field &fieldByName(const QString &name);
     QVariant value(int row, int column) const;
 
+    // Everything the query holds now (statement, bindings, rows, current row), to put back
+    // after an action that was stopped half-way.
+    class Snapshot;
+    Snapshot snapshot() const;
+    void restore(const Snapshot &snapshot);
+
     // Runs after every open, as the component's after-open event.
     std::function<void(Query &)> afterOpen;
 
@@ -88,6 +94,7 @@ private:
         QStringList givenFields;
         QList<QVariantList> givenRows;
         int rowCount = 0;
+        int rowsAffected = 0;
         QString statement;
         QVariantList bindings;
     };
@@ -114,4 +121,16 @@ private:
     std::shared_ptr<Result> m_result;
     int m_rowCount = 0;
     std::vector<std::unique_ptr<Field>> m_fields;
+};
+
+class Query::Snapshot final
+{
+private:
+    friend class Query;
+    QStringList sql;
+    QHash<QString, Param> params;
+    std::shared_ptr<Result> result;
+    bool active = false;
+    int row = 0;
+    int rowsAffected = 0;
 };

@@ -23,7 +23,7 @@ QChar CsvWriter::separator(const QLocale &locale)
     return locale.decimalPoint() == QLatin1String(",") ? QLatin1Char(';') : QLatin1Char(',');
 }
 
-QByteArray CsvWriter::text(const SheetTable &table, const QLocale &locale)
+QByteArray CsvWriter::text(const SheetTable &table, const QLocale &locale, const Progress &progress)
 {
     const QChar comma = separator(locale);
     const qsizetype width = table.columns.size();
@@ -46,7 +46,10 @@ QByteArray CsvWriter::text(const SheetTable &table, const QLocale &locale)
     for (const SheetTable::Column &column : table.columns)
         captions.append(column.caption);
     line(captions);
-    for (const SheetTable::Row &row : table.rows) {
+    for (qsizetype i = 0; i < table.rows.size(); ++i) {
+        if (progress)
+            progress(int(i), int(table.rows.size()));
+        const SheetTable::Row &row = table.rows.at(i);
         QStringList cells = row.texts;
         if (row.type == SheetTable::Row::Type::Group) {
             cells.resize(width);
@@ -58,10 +61,10 @@ QByteArray CsvWriter::text(const SheetTable &table, const QLocale &locale)
 }
 
 bool CsvWriter::write(const SheetTable &table, const QString &path, QString *error,
-                      const QLocale &locale)
+                      const QLocale &locale, const Progress &progress)
 {
     OutputFile file(path);
-    if (!file.open() || !file.write(text(table, locale)) || !file.commit()) {
+    if (!file.open() || !file.write(text(table, locale, progress)) || !file.commit()) {
         if (error)
             *error = file.errorString();
         return false;

@@ -3,6 +3,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <functional>
+
 struct SheetTable;
 
 // Writes a sheet table as CSV text the way spreadsheet programs of the locale open it: UTF-8
@@ -13,8 +15,12 @@ class CsvWriter final
 {
 public:
     static QChar separator(const QLocale &locale);
-    static QByteArray text(const SheetTable &table, const QLocale &locale = QLocale());
-    // Written whole or not at all; on failure an older file is left as it was.
+    // `progress` hears of each row done (done, of total) and may throw to stop.
+    using Progress = std::function<void(int done, int total)>;
+
+    static QByteArray text(const SheetTable &table, const QLocale &locale = QLocale(),
+                           const Progress &progress = {});
+    // Written whole or not at all; on failure or a stop an older file is left as it was.
     static bool write(const SheetTable &table, const QString &path, QString *error,
-                      const QLocale &locale = QLocale());
+                      const QLocale &locale = QLocale(), const Progress &progress = {});
 };

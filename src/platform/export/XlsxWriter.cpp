@@ -52,8 +52,9 @@ QString sheetName(const QString &name)
 class Book
 {
 public:
-    Book(const SheetTable &table, const QString &path)
+    Book(const SheetTable &table, const QString &path, const XlsxWriter::Progress &progress)
         : m_table(table)
+        , m_progress(progress)
     {
         const QByteArray temporary = QDir::tempPath().toLocal8Bit();
         lxw_workbook_options options{};
@@ -180,6 +181,8 @@ private:
             return end;
         };
         for (qsizetype i = 0; i < rows.size(); ++i, ++m_row) {
+            if (m_progress)
+                m_progress(int(i), int(rows.size()));
             const SheetTable::Row &row = rows.at(i);
             switch (row.type) {
             case SheetTable::Row::Type::Detail:
@@ -310,6 +313,7 @@ private:
     }
 
     const SheetTable &m_table;
+    const XlsxWriter::Progress &m_progress;
     lxw_workbook *m_book = nullptr;
     lxw_worksheet *m_sheet = nullptr;
     lxw_format *m_groupCaption = nullptr;
@@ -323,7 +327,8 @@ private:
 
 } // namespace
 
-bool XlsxWriter::write(const SheetTable &table, const QString &path, QString *error)
+bool XlsxWriter::write(const SheetTable &table, const QString &path, QString *error,
+                       const Progress &progress)
 {
     OutputFile file(path);
     const auto fail = [error](const QString &reason) {
@@ -343,7 +348,7 @@ bool XlsxWriter::write(const SheetTable &table, const QString &path, QString *er
     lxw_error status = LXW_NO_ERROR;
     int systemError = 0;
     {
-        Book book(table, made.fileName());
+        Book book(table, made.fileName(), progress);
         status = book.write(&systemError);
     }
     if (status != LXW_NO_ERROR)
@@ -352,6 +357,9 @@ bool XlsxWriter::write(const SheetTable &table, const QString &path, QString *er
                                      : QString::fromUtf8(lxw_strerror(status)));
     if (!made.open())
         return fail(OutputFile::reason(made.errorString()));
+    // The last chance to stop before the file is replaced.
+    if (progress)
+        progress(int(table.rows.size()), int(table.rows.size()));
     while (!made.atEnd()) {
         const QByteArray chunk = made.read(1 << 20);
         if (chunk.isEmpty())

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 struct SheetTable;
 
 // Writes a sheet table to an XLSX workbook of one worksheet: titles merged over their bands,
@@ -10,7 +12,12 @@ struct SheetTable;
 class XlsxWriter final
 {
 public:
+    // Hears of each row written (done, of total); it may throw to stop, and the file is then
+    // left as it was.
+    using Progress = std::function<void(int done, int total)>;
+
     // Written whole or not at all: on failure an older file at `path` is left as it was and
     // `error` says why.
-    static bool write(const SheetTable &table, const QString &path, QString *error);
+    static bool write(const SheetTable &table, const QString &path, QString *error,
+                      const Progress &progress = {});
 };

@@ -133,17 +133,18 @@ void ReportPainter::paintPage(QPainter &painter, const PageModel &model, int ind
     painter.restore();
 }
 
-bool ReportPainter::writePdf(const PageModel &model, const QString &path, QString *error)
+bool ReportPainter::writePdf(const PageModel &model, const QString &path, QString *error,
+                             const Progress &progress)
 {
-    return writePdf(model, path, 0, model.pageCount() - 1, error);
+    return writePdf(model, path, 0, model.pageCount() - 1, error, progress);
 }
 
 bool ReportPainter::writePdf(const PageModel &model, const QString &path, int first, int last,
-                             QString *error)
+                             QString *error, const Progress &progress)
 {
     // Made whole in memory, then written through the checked output file: an older file is
     // replaced only by a whole one, and a device or a folder in the way is never replaced.
-    const std::optional<QByteArray> pdf = pdfDocument(model, first, last);
+    const std::optional<QByteArray> pdf = pdfDocument(model, first, last, progress);
     if (!pdf)
         return false;
     OutputFile file(path);
@@ -154,7 +155,8 @@ bool ReportPainter::writePdf(const PageModel &model, const QString &path, int fi
     return false;
 }
 
-std::optional<QByteArray> ReportPainter::pdfDocument(const PageModel &model, int first, int last)
+std::optional<QByteArray> ReportPainter::pdfDocument(const PageModel &model, int first, int last,
+                                                     const Progress &progress)
 {
     QByteArray pdf;
     QBuffer buffer(&pdf);
@@ -162,7 +164,7 @@ std::optional<QByteArray> ReportPainter::pdfDocument(const PageModel &model, int
     {
         QPdfWriter writer(&buffer);
         writer.setPageLayout(pageLayout(model.paperSize()));
-        if (!paintPages(writer, model, first, last))
+        if (!paintPages(writer, model, first, last, progress))
             return std::nullopt;
     }
     const PdfDocumentInfo info{model.title(), model.subject(),
@@ -172,7 +174,7 @@ std::optional<QByteArray> ReportPainter::pdfDocument(const PageModel &model, int
     return pdf;
 }
 
-bool ReportPainter::print(const PageModel &model, QPrinter *printer)
+bool ReportPainter::print(const PageModel &model, QPrinter *printer, const Progress &progress)
 {
     int first = 0;
     int last = model.pageCount() - 1;
@@ -182,14 +184,14 @@ bool ReportPainter::print(const PageModel &model, QPrinter *printer)
     }
     // Printing to a file writes it as writePdf does: whole or not at all.
     if (!printer->outputFileName().isEmpty())
-        return writePdf(model, printer->outputFileName(), first, last, nullptr);
+        return writePdf(model, printer->outputFileName(), first, last, nullptr, progress);
     printer->setFullPage(true);
     printer->setPageLayout(pageLayout(model.paperSize()));
-    return paintPages(*printer, model, first, last);
+    return paintPages(*printer, model, first, last, progress);
 }
 
 bool ReportPainter::paintPages(QPagedPaintDevice &device, const PageModel &model, int first,
-                               int last)
+                               int last, const Progress &progress)
 {
     if (first > last)
         return false;
@@ -197,10 +199,19 @@ bool ReportPainter::paintPages(QPagedPaintDevice &device, const PageModel &model
     if (!painter.begin(&device))
         return false;
     const double pixelsPerMm = device.logicalDpiX() / 25.4;
-    for (int index = first; index <= last; ++index) {
-        if (index > first)
-            device.newPage();
-        paintPage(painter, model, index, QPointF(0, 0), pixelsPerMm);
+    try {
+        for (int index = first; index <= last; ++index) {
+            if (index > first)
+                device.newPage();
+            paintPage(painter, model, index, QPointF(0, 0), pixelsPerMm);
+            if (progress)
+                progress(index - first + 1, last - first + 1);
+        }
+    } catch (...) {
+        // Stopped: a printer's job is dropped before the painter's end would send it.
+        if (auto *printer = dynamic_cast<QPrinter *>(&device))
+            printer->abort();
+        throw;
     }
     return painter.end();
 }

@@ -207,12 +207,12 @@ void ReportViewer::scrollPages(int pages)
     bar->setValue(bar->value() + pages * bar->pageStep());
 }
 
-bool ReportViewer::print(QPrinter *printer)
+bool ReportViewer::print(QPrinter *printer, const ReportPainter::Progress &progress)
 {
     if (pageCount() == 0)
         return false;
     setStatus(QStringLiteral("Imprimindo"));
-    const bool printed = ReportPainter::print(m_model, printer);
+    const bool printed = ReportPainter::print(m_model, printer, progress);
     setStatus(pageStatus(m_page, pageCount()));
     return printed;
 }

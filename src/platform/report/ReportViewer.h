@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PageModel.h"
+#include "ReportPainter.h"
 
 #include <QAbstractScrollArea>
 #include <QColor>
@@ -62,7 +63,7 @@ public:
     void scrollColumns(int columns);
     void scrollPages(int pages);
 
-    bool print(QPrinter *printer);
+    bool print(QPrinter *printer, const ReportPainter::Progress &progress = {});
 
     // Hits of this search are marked on the pages; its current hit is turned to and scrolled
     // into view.

@@ -1,6 +1,9 @@
 #include "Application.h"
 
 #include "Abort.h"
+#include "BusyWait.h"
+#include "Cancelled.h"
+#include "Database.h"
 
 #include <QMessageBox>
 #include <QWidget>
@@ -13,11 +16,18 @@ Application &Application::instance()
     return application;
 }
 
+Application::Application()
+{
+    // The library's statements run aside while its windows wait and go on painting.
+    Database::setStatementWait(&BusyWait::instance());
+}
+
 void Application::dispatch(QObject *sender, const std::function<void()> &handler)
 {
     try {
         handler();
     } catch (const Abort &) {
+    } catch (const Cancelled &) {
     } catch (const std::exception &error) {
         report(sender, error);
     } catch (...) {

@@ -31,6 +31,7 @@ public:
     // Unattended, as on the command line, nobody is there to answer a dialog: the first error
     // that reaches dispatch() is kept on one line instead of going to the handler.
     void setUnattended(bool unattended);
+    bool unattended() const { return m_unattended; }
     // The error kept since the run became unattended, or an empty text; clears it.
     QString takeUnattendedError();
 
@@ -44,7 +45,7 @@ public:
     QList<QObject *> owned() const;
 
 private:
-    Application() = default;
+    Application();
     void report(QObject *sender, const std::exception &error);
 
     ExceptionHandler m_handler;

@@ -9,6 +9,7 @@
 #include "GridModel.h"
 #include "GroupedRowsModel.h"
 #include "OutputFile.h"
+#include "ProgressWindow.h"
 #include "Query.h"
 #include "SheetTable.h"
 #include "XlsxWriter.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QStandardPaths>
 
 #include <functional>
@@ -177,14 +179,31 @@ GridExport::Format GridExport::formatOf(const QString &path)
         : Format::Xlsx;
 }
 
-void GridExport::write(const DataGrid &grid, const QString &path, Format format)
+void GridExport::write(const DataGrid &grid, const QString &path, Format format,
+                       const std::function<void(int done, int total)> &progress)
 {
-    const SheetTable sheet = table(grid);
+    write(table(grid), path, format, progress);
+}
+
+void GridExport::write(const SheetTable &sheet, const QString &path, Format format,
+                       const std::function<void(int done, int total)> &progress)
+{
     QString error;
-    const bool written = format == Format::Csv ? CsvWriter::write(sheet, path, &error)
-                                               : XlsxWriter::write(sheet, path, &error);
+    const bool written = format == Format::Csv
+        ? CsvWriter::write(sheet, path, &error, QLocale(), progress)
+        : XlsxWriter::write(sheet, path, &error, progress);
     if (!written)
         throw Error(OutputFile::notWritten(path, error));
+}
+
+void GridExport::writeShowingProgress(DataGrid &grid, const QString &path)
+{
+    ProgressWindow progress(&grid, QStringLiteral("Exportar para planilha"),
+                            QStringLiteral("Linha"));
+    const SheetTable sheet = table(grid);
+    const Format format = formatOf(path);
+    progress.runAside(
+        [&](const ProgressWindow::Progress &step) { write(sheet, path, format, step); });
 }
 
 void GridExport::ask(DataGrid &grid)
@@ -203,5 +222,15 @@ void GridExport::ask(DataGrid &grid)
     if (suffix != QLatin1String("xlsx") && suffix != QLatin1String("csv"))
         path += filter == csvFilter ? QStringLiteral(".csv") : QStringLiteral(".xlsx");
     folder = QFileInfo(path).absolutePath();
-    write(grid, path, formatOf(path));
+    writeShowingProgress(grid, path);
+    // Said without waiting for an answer: the file is there, nothing is asked.
+    auto *written = new QMessageBox(QMessageBox::Information,
+                                    QStringLiteral("Exportar para planilha"),
+                                    QStringLiteral("Planilha gravada no arquivo:\n%1")
+                                        .arg(QDir::toNativeSeparators(path)),
+                                    QMessageBox::Ok, grid.window());
+    written->setObjectName(QStringLiteral("ExportWritten"));
+    written->setAttribute(Qt::WA_DeleteOnClose);
+    written->setModal(false);
+    written->show();
 }

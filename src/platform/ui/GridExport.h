@@ -3,6 +3,8 @@
 #include <QDate>
 #include <QString>
 
+#include <functional>
+
 class DataGrid;
 struct SheetTable;
 
@@ -19,8 +21,16 @@ public:
     // CSV for a ".csv" file, XLSX otherwise.
     static Format formatOf(const QString &path);
     // Throws Error with a message for the user when the file can't be written; an older file
-    // is then left as it was.
-    static void write(const DataGrid &grid, const QString &path, Format format);
-    // Asks where, suggesting the grid's export name, and writes there.
+    // is then left as it was, as it is when `progress` (told of each row) throws to stop.
+    static void write(const DataGrid &grid, const QString &path, Format format,
+                      const std::function<void(int done, int total)> &progress = {});
+    // Writes a table made from a grid; it touches no widget, so it may run on another thread.
+    static void write(const SheetTable &sheet, const QString &path, Format format,
+                      const std::function<void(int done, int total)> &progress = {});
+    // Writes the grid showing its progress: the file is written beside the window, which goes
+    // on painting; Esc or "Cancela" stops it and leaves the file as it was (throws Cancelled).
+    static void writeShowingProgress(DataGrid &grid, const QString &path);
+    // Asks where, suggesting the grid's export name, writes there showing its progress, and
+    // says where the file went.
     static void ask(DataGrid &grid);
 };

@@ -23,6 +23,7 @@
 #include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -75,6 +76,8 @@ private Q_SLOTS:
     void orderTabShowsEveryColumnWhole();
     void localeGovernsNumbersDatesAndCalendar_data();
     void localeGovernsNumbersDatesAndCalendar();
+    void stoppedSearchLeavesTheScreenAsItWas_data();
+    void stoppedSearchLeavesTheScreenAsItWas();
 
 private:
     // Answers every message box the action brings with OK and returns their texts, a line
@@ -83,6 +86,8 @@ private:
     int listTableRows(QVariant *value = nullptr);
     // Opens the list with a click and chooses the item with the keys, as a user does.
     void pick(QComboBox *combo, int index);
+    // What the entry tab shows and what the filters hold, a line each.
+    QStringList entryTabAndFilters() const;
 
     std::unique_ptr<PlantSession> m_session;
     TF_ConsultaEntradaProducaoDesossa *m_screen = nullptr;
@@ -822,6 +827,83 @@ void ScreenTest::localeGovernsNumbersDatesAndCalendar()
     QVERIFY(!driver.timedOut());
     QVERIFY2(statement.contains(QLatin1String("'05/01/2026' AND '07/02/2026'")),
              qPrintable(statement));
+}
+
+QStringList ScreenTest::entryTabAndFilters() const
+{
+    const TF_ConsultaEntradaProducaoDesossa &s = *m_screen;
+    QStringList lines{
+        s.dtDataInicial->date().toString(Qt::ISODate), s.dtDataFinal->date().toString(Qt::ISODate),
+        s.DBLookupComboBox2->keyValue().toString(), s.DBLookupComboBox1->keyValue().toString(),
+        s.dbLookLocalP->keyValue().toString(), QString::number(s.cxRadioGroup1->itemIndex()),
+        QString::number(s.cbEntradaAnaliticaPeso->isChecked()), QString::number(double(s.NumEdit2->Value())),
+        QString::number(s.pgCtrl->currentIndex()), QString::number(s.b_imprime->isEnabled()),
+        s.Q_Entrada->statement(), s.Q_Entrada_Impressao->statement()};
+    const DataGrid *grid = s.cxGrid1DBBandedTableView1;
+    lines << QStringLiteral("focused %1, %2 groups").arg(grid->focusedRow()).arg(grid->groupCount());
+    for (int group = 0; group < grid->groupCount(); ++group)
+        lines << QStringLiteral("group %1 open: %2").arg(group).arg(grid->isGroupExpanded(group));
+    for (const Query *query : {s.Q_Entrada, s.Q_Entrada_Impressao}) {
+        for (int row = 0; row < query->recordCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < query->fieldCount(); ++column)
+                cells << query->value(row, column).toString();
+            lines << cells.join(QLatin1Char('|'));
+        }
+    }
+    return lines;
+}
+
+void ScreenTest::stoppedSearchLeavesTheScreenAsItWas_data()
+{
+    QTest::addColumn<bool>("closing"); // the window closed instead of Esc
+    QTest::newRow("Esc") << false;
+    QTest::newRow("window closed") << true;
+}
+
+// A search stopped half-way leaves grids, print twins and filters as they were, takes no
+// other input meanwhile, and a window closed during it closes once the search has ended.
+void ScreenTest::stoppedSearchLeavesTheScreenAsItWas()
+{
+    QFETCH(bool, closing);
+    m_screen->cxGrid1DBBandedTableView1->setFocusedRow(1);
+    const QStringList before = entryTabAndFilters();
+    QVERIFY(m_screen->Q_Entrada->recordCount() > 1);
+    // Minutes of counting, were it not stopped.
+    const QStringList slow{QStringLiteral("WITH n (i) AS (SELECT 1 FROM dual UNION ALL"),
+                           QStringLiteral("  SELECT i + 1 FROM n WHERE i < 500000000)"),
+                           QStringLiteral("SELECT COUNT(*) codigo_produto FROM n")};
+    m_screen->Q_EntradaAnalitico->setSql(slow);
+    m_screen->Q_EntradaAgrupado->setSql(slow);
+
+    bool busyShown = false;
+    int ticks = 0;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, this, [&ticks] { ++ticks; });
+    tick.start(10);
+    QTimer::singleShot(500, this, [&] {
+        const auto *line = m_screen->findChild<QLabel *>(QStringLiteral("BusyIndicator"));
+        busyShown = QApplication::overrideCursor()
+            && QApplication::overrideCursor()->shape() == Qt::WaitCursor && line
+            && line->isVisible() && line->text().startsWith(QStringLiteral("Pesquisando… (Esc cancela)"));
+        // Another tab asked for meanwhile is not taken.
+        QTest::keyClick(m_screen->pgCtrl->tabBar(), Qt::Key_Right);
+        if (closing)
+            m_screen->close();
+        else
+            QTest::keyClick(m_screen, Qt::Key_Escape);
+    });
+    QElapsedTimer took;
+    took.start();
+    QTest::mouseClick(m_screen->B_Localiza, Qt::LeftButton);
+    QVERIFY2(took.elapsed() < 5000, qPrintable(QString::number(took.elapsed())));
+    QVERIFY(busyShown);
+    QVERIFY2(ticks >= 20, qPrintable(QString::number(ticks))); // the window went on turning
+    QVERIFY(!QApplication::overrideCursor());
+    QVERIFY(!m_screen->findChild<QLabel *>(QStringLiteral("BusyIndicator")));
+    QCOMPARE(entryTabAndFilters(), before);
+    QCOMPARE(m_session->errors, QStringList());
+    QTRY_COMPARE(m_screen->isVisible(), !closing);
 }
 
 QTEST_MAIN(ScreenTest)

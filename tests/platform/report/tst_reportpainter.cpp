@@ -2,6 +2,7 @@
 #include "ReportPainter.h"
 #include "TextMeasure.h"
 
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -20,6 +21,7 @@ private Q_SLOTS:
     void textTakesItsMeasuredWidthOnAnyDevice_data();
     void textTakesItsMeasuredWidthOnAnyDevice();
     void pdfHoldsEveryPageAtPaperSize();
+    void stoppedPdfKeepsTheOlderFile();
     void printerGetsTheChosenRange();
     void pdfSaysWhatItIs_data();
     void pdfSaysWhatItIs();
@@ -176,6 +178,30 @@ void tst_ReportPainter::pdfHoldsEveryPageAtPaperSize()
     const QRegularExpression mediaBox(
         QStringLiteral(R"(/MediaBox \[0 0 (59[56]\S*) (84[12]\S*)\])"));
     QVERIFY2(mediaBox.match(QString::fromLatin1(pdf)).hasMatch(), "A4 media box");
+}
+
+// Stopped after its second page, the PDF leaves the older file as it was and nothing beside it.
+void tst_ReportPainter::stoppedPdfKeepsTheOlderFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    {
+        QFile older(path);
+        QVERIFY(older.open(QIODevice::WriteOnly));
+        older.write("older");
+    }
+    struct Stop {};
+    QList<int> told;
+    const auto stopAfterTwo = [&told](int done, int total) {
+        told << done << total;
+        if (done == 2)
+            throw Stop();
+    };
+    QVERIFY_THROWS_EXCEPTION(Stop, ReportPainter::writePdf(pages(5), path, nullptr, stopAfterTwo));
+    QCOMPARE(told, (QList<int>{1, 5, 2, 5}));
+    QCOMPARE(contents(path), QByteArray("older"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{u"report.pdf"_qs});
 }
 
 void tst_ReportPainter::printerGetsTheChosenRange()

@@ -1,6 +1,7 @@
 // A grid exported as it shows, read back as a spreadsheet program reads it, and the export
 // offered to the user: the grid's context menu, Ctrl+E, the file dialog, a failure's message.
 #include "Application.h"
+#include "Cancelled.h"
 #include "DataGrid.h"
 #include "Database.h"
 #include "GridExport.h"
@@ -16,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMenu>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -81,6 +83,8 @@ private Q_SLOTS:
     void failureReachesTheUserAndKeepsTheOlderFile();
     void ctrlEFailureKeepsTheOlderFile_data();
     void ctrlEFailureKeepsTheOlderFile();
+    void stoppedExportKeepsTheOlderFile_data();
+    void stoppedExportKeepsTheOlderFile();
 
 private:
     QJsonObject exported();
@@ -307,6 +311,11 @@ void GridExportTest::offeredInMenuAndOnCtrlE()
     QVERIFY(!driver.timedOut());
     QCOMPARE(QFileInfo(suggested).fileName(), u"Producao_01-03-2026_02-03-2026.xlsx"_qs);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
+    auto *said = m_grid->findChild<QMessageBox *>(u"ExportWritten"_qs);
+    QVERIFY(said);
+    QVERIFY(!said->isModal());
+    QVERIFY(said->text().endsWith(QDir::toNativeSeparators(dir.filePath(written))));
+    delete said;
     if (written.endsWith(u".csv"_qs))
         QVERIFY(readAll(dir.filePath(written)).startsWith(byteOrderMark + ";;;Produção;"));
     else
@@ -398,6 +407,38 @@ void GridExportTest::ctrlEFailureKeepsTheOlderFile()
         QCOMPARE(readAll(path), QByteArray("older"));
     else
         QVERIFY(!QFileInfo(path).isFile());
+}
+
+void GridExportTest::stoppedExportKeepsTheOlderFile_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::newRow("workbook") << int(GridExport::Format::Xlsx);
+    QTest::newRow("CSV") << int(GridExport::Format::Csv);
+}
+
+// Stopped half-way, the export leaves the older file as it was and no scratch file behind.
+void GridExportTest::stoppedExportKeepsTheOlderFile()
+{
+    QFETCH(int, format);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dia"));
+    {
+        QFile older(path);
+        QVERIFY(older.open(QIODevice::WriteOnly));
+        older.write("older");
+    }
+    int rowsSeen = 0;
+    const auto stopAtRowThree = [&rowsSeen](int done, int) {
+        rowsSeen = done;
+        if (done == 3)
+            throw Cancelled();
+    };
+    QVERIFY_THROWS_EXCEPTION(Cancelled, GridExport::write(*m_grid, path, GridExport::Format(format),
+                                                          stopAtRowThree));
+    QCOMPARE(rowsSeen, 3);
+    QCOMPARE(readAll(path), QByteArray("older"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{u"dia"_qs});
 }
 
 QTEST_MAIN(GridExportTest)

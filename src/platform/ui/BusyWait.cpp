@@ -75,6 +75,29 @@ private:
     QList<QPointer<QWidget>> m_closing;
 };
 
+// An Esc meant for a search that lands just after it ended is dropped for a moment, so that it
+// does not close the window the search was for.
+class LateEscape final : public QObject
+{
+public:
+    LateEscape()
+    {
+        qApp->installEventFilter(this);
+        QTimer::singleShot(BusyWait::lateEscapeMilliseconds, this, &QObject::deleteLater);
+    }
+    ~LateEscape() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if ((event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+            || static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape)
+            return false;
+        event->accept();
+        return true;
+    }
+};
+
 QWidget *windowToMark()
 {
     if (QWidget *window = QApplication::activeModalWidget())
@@ -147,4 +170,6 @@ void BusyWait::wait(PendingStatement &statement)
     tick.start(50);
     if (!statement.isFinished())
         loop.exec();
+    if (statement.isCancellable())
+        new LateEscape;
 }

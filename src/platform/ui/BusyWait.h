@@ -18,6 +18,8 @@ public:
     static constexpr int showAfterMilliseconds = 300;
     // How long a statement may take before the window turns and shows the wait cursor.
     static constexpr int quickMilliseconds = 50;
+    // How long after a search an Esc is taken as meant for it rather than for the window.
+    static constexpr int lateEscapeMilliseconds = 500;
 
     bool active() const override;
     void wait(PendingStatement &statement) override;

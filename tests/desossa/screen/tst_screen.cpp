@@ -904,6 +904,11 @@ void ScreenTest::stoppedSearchLeavesTheScreenAsItWas()
     QCOMPARE(entryTabAndFilters(), before);
     QCOMPARE(m_session->errors, QStringList());
     QTRY_COMPARE(m_screen->isVisible(), !closing);
+    if (closing)
+        return;
+    // A second Esc, pressed as the search was ending, is not taken for Sair.
+    QTest::keyClick(m_screen, Qt::Key_Escape);
+    QVERIFY(m_screen->isVisible());
 }
 
 QTEST_MAIN(ScreenTest)

@@ -34,13 +34,16 @@ void readScientific(Float magnitude, std::string *digits, int *point)
     char buffer[64];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
                                       std::chars_format::scientific);
-    const std::string text(buffer, result.ptr);
-    const std::size_t e = text.find('e');
-    for (std::size_t i = 0; i < e; ++i) {
-        if (text[i] != '.')
-            *digits += text[i];
+    const char *e = std::find(buffer, result.ptr, 'e');
+    digits->reserve(std::size_t(e - buffer));
+    for (const char *c = buffer; c != e; ++c) {
+        if (*c != '.')
+            *digits += *c;
     }
-    *point = std::stoi(text.substr(e + 1)) + 1;
+    // The exponent's sign is written always; from_chars takes no '+'.
+    const char *exponent = e + 1 + (e[1] == '+' ? 1 : 0);
+    std::from_chars(exponent, result.ptr, *point);
+    ++*point;
 }
 
 } // namespace

@@ -38,20 +38,24 @@ QString NumberPattern::format(double value, const QLocale &locale) const
         return plain.toString(value, 'f', QLocale::FloatingPointShortest);
     }
     const Section &positive = m_sections.first();
+    // One decimal conversion serves every section: the digits are those of the magnitude.
+    const DecimalNumber number = DecimalNumber::fromDouble(value);
+    const std::string rounded = number.scaledDigits(positive.maximumDecimals);
     // The sign is judged after rounding, so -0.0004 shown with three decimals is a plain zero.
-    const std::string rounded = DecimalNumber::fromDouble(value).scaledDigits(
-        positive.maximumDecimals);
     if (rounded.find_first_not_of('0') == std::string::npos) {
-        if (m_sections.size() > 2 && m_sectionGiven.at(2))
-            return formatSection(m_sections.at(2), 0.0, locale);
-        return formatSection(positive, 0.0, locale);
+        const Section &zero = m_sections.size() > 2 && m_sectionGiven.at(2) ? m_sections.at(2)
+                                                                             : positive;
+        return formatSection(zero, DecimalNumber().scaledDigits(zero.maximumDecimals), locale);
     }
     if (value < 0) {
-        if (m_sections.size() > 1 && m_sectionGiven.at(1))
-            return formatSection(m_sections.at(1), -value, locale);
-        return QLatin1Char('-') + formatSection(positive, -value, locale);
+        if (m_sections.size() > 1 && m_sectionGiven.at(1)) {
+            const Section &negative = m_sections.at(1);
+            return formatSection(negative, number.scaledDigits(negative.maximumDecimals),
+                                 locale);
+        }
+        return QLatin1Char('-') + formatSection(positive, rounded, locale);
     }
-    return formatSection(positive, value, locale);
+    return formatSection(positive, rounded, locale);
 }
 
 double NumberPattern::shownValue(double value) const
@@ -111,28 +115,27 @@ NumberPattern::Section NumberPattern::parse(const QString &text)
     return section;
 }
 
-QString NumberPattern::formatSection(const Section &section, double magnitude,
+QString NumberPattern::formatSection(const Section &section, const std::string &scaled,
                                      const QLocale &locale)
 {
-    const QString digits = DecimalNumber::fromDouble(magnitude).fixed(section.maximumDecimals);
-    const qsizetype point = digits.indexOf(QLatin1Char('.'));
-    QString integer = point < 0 ? digits : digits.left(point);
-    QString decimals = point < 0 ? QString() : digits.mid(point + 1);
+    const std::size_t point = scaled.size() - std::size_t(section.maximumDecimals);
+    std::size_t first = scaled.find_first_not_of('0');
+    first = first == std::string::npos ? point : std::min(first, point);
+    std::size_t last = scaled.size();
+    while (last > point + std::size_t(section.minimumDecimals) && scaled[last - 1] == '0')
+        --last;
 
-    while (integer.startsWith(QLatin1Char('0')))
-        integer.remove(0, 1);
+    QString integer = QString::fromLatin1(scaled.data() + first, qsizetype(point - first));
     if (integer.size() < section.integerDigits)
         integer.prepend(QString(section.integerDigits - integer.size(), QLatin1Char('0')));
-    if (section.grouped) {
+    if (section.grouped && integer.size() > 3) {
         const QString separator = locale.groupSeparator();
         for (qsizetype at = integer.size() - 3; at > 0; at -= 3)
             integer.insert(at, separator);
     }
-    while (decimals.size() > section.minimumDecimals && decimals.endsWith(QLatin1Char('0')))
-        decimals.chop(1);
-
     QString text = section.prefix + integer;
-    if (!decimals.isEmpty())
-        text += locale.decimalPoint() + decimals;
+    if (last > point)
+        text += locale.decimalPoint()
+                + QLatin1String(scaled.data() + point, qsizetype(last - point));
     return text + section.suffix;
 }

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <string>
+
 class QLocale;
 
 // A display pattern of up to three sections, "positive;negative;zero", as in "#,0.00;-#,0.00".
@@ -40,7 +42,9 @@ public:
 
 private:
     static Section parse(const QString &text);
-    static QString formatSection(const Section &section, double magnitude,
+    // `scaled`: the magnitude's digits rounded to the section's decimals, the last of them the
+    // fraction, as DecimalNumber::scaledDigits gives them.
+    static QString formatSection(const Section &section, const std::string &scaled,
                                  const QLocale &locale);
 
     QString m_pattern;

@@ -473,5 +473,5 @@ void ReportEngine::placeText(const ReportElement &element, const QRectF &rect,
             placed.rect.setLeft(rect.center().x() - width / 2);
         placed.rect.setWidth(width);
     }
-    m_page.append(placed);
+    m_page.append(std::move(placed));
 }

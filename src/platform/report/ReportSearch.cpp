@@ -153,8 +153,10 @@ QString ReportSearch::folded(const QString &text)
 {
     QString out = text;
     for (QChar &c : out) {
-        if (c.unicode() < 0x80) {
-            c = c.toLower();
+        const char16_t code = c.unicode();
+        if (code < 0x80) {
+            if (code >= u'A' && code <= u'Z')
+                c = QChar(code + (u'a' - u'A'));
         } else if (!c.isSurrogate()) {
             // The base letter of a decomposed accented one: "Ã" gives "a".
             c = QString(c).normalized(QString::NormalizationForm_D).at(0).toLower();

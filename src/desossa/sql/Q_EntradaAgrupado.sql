@@ -1,9 +1,16 @@
 -- Entry, grouped: the weighings per group, their sites, the groups merged, then every column.
+-- The texts and totals that are the same on every row are worked out once, on the merged rows,
+-- so that the many rows below carry only what tells them apart.
 SELECT G.*,
        NVL(CUSTO.VALOR, 0) VALOR_UNITARIO
   FROM (
-    SELECT V.P_EMPRESA,
-           V.P_PERIODO,
+    SELECT 'Empresa : '||DECODE(:CODIGO_EMPRESA,0,'< Todas >',
+                                (SELECT TO_CHAR(E.CODIGO_EMPRESA,'00')||' - '||E.RAZAO_SOCIAL
+                                   FROM KORAX_FIS.EMPRESA E
+                                  WHERE E.CODIGO_EMPRESA = :CODIGO_EMPRESA))
+             P_EMPRESA,
+           'Período : '||TO_CHAR(:DATA_INICIAL,'DD/MM/YYYY')
+                       ||' à '||TO_CHAR(:DATA_FINAL,'DD/MM/YYYY') P_PERIODO,
            V.CODIGO_FAMILIA,
            V.DESCRICAO_FAMILIA,
            V.SEQUENCIAL_PRODUTO,
@@ -13,8 +20,8 @@ SELECT G.*,
            NVL(V.DESCRICAO_LOCAL, ' ') DESCRICAO_LOCAL,
            NVL(V.ORDENA_LOCAL, 0) ORDENA_LOCAL,
            V.DATA,
-           V.PESO_TOTAL,
-           V.QUANTIDADE_TOTAL,
+           SUM(SUM(V.PESO)) OVER() PESO_TOTAL,
+           SUM(SUM(V.QUANTIDADE)) OVER() QUANTIDADE_TOTAL,
            (SUM(PESO) / SUM(QUANTIDADE)) MEDIA,
            SUM(V.QUANTIDADE) QUANTIDADE,
            SUM(V.PESO) PESO,
@@ -26,9 +33,7 @@ SELECT G.*,
            SUM(V.TARA_CARRETILHA_PRODUTO) TARA_CARRETILHA_PRODUTO,
            (ID_LOCAL_PRODUCAO ||' - '|| DESCRICAO_LOCAL) LOCAL_PRODUCAO
       FROM (
-        SELECT V.P_EMPRESA,
-               V.P_PERIODO,
-               V.CODIGO_FAMILIA,
+        SELECT V.CODIGO_FAMILIA,
                V.DESCRICAO_FAMILIA,
                V.SEQUENCIAL_PRODUTO,
                V.CODIGO_PRODUTO,
@@ -37,8 +42,6 @@ SELECT G.*,
                DECODE(:ID_LOCAL_PRODUCAO, 0, NULL, NVL(LP.DESCRICAO,'NENHUM')) DESCRICAO_LOCAL,
                DECODE(:ID_LOCAL_PRODUCAO, 0, NULL, V.ORDENA_LOCAL) ORDENA_LOCAL,
                V.DATA,
-               V.PESO_TOTAL,
-               SUM(QUANTIDADE) OVER() QUANTIDADE_TOTAL,
                V.QUANTIDADE,
                V.PESO,
                V.USUARIO,
@@ -48,12 +51,7 @@ SELECT G.*,
                V.TARA_GANCHEIRA_PRODUTO,
                V.TARA_CARRETILHA_PRODUTO
           FROM (
-            SELECT 'Empresa : '||DECODE(:CODIGO_EMPRESA,0,'< Todas >',
-                                        TO_CHAR(E.CODIGO_EMPRESA,'00')||' - '||E.RAZAO_SOCIAL)
-                     P_EMPRESA,
-                   'Período : '||TO_CHAR(:DATA_INICIAL,'DD/MM/YYYY')
-                               ||' à '||TO_CHAR(:DATA_FINAL,'DD/MM/YYYY') P_PERIODO,
-                   NVL(F.CODIGO_FAMILIA,0) CODIGO_FAMILIA,
+            SELECT NVL(F.CODIGO_FAMILIA,0) CODIGO_FAMILIA,
                    NVL(F.DESCRICAO, 'NÃO POSSUE') DESCRICAO_FAMILIA,
                    R.SEQUENCIAL_PRODUTO,
                    R.CODIGO_PRODUTO,
@@ -61,7 +59,6 @@ SELECT G.*,
                    P.ID_LOCAL_PRODUCAO,
                    DECODE(:Id_Local_Producao, 0, NULL, P.ID_LOCAL_PRODUCAO) ORDENA_LOCAL,
                    DECODE(:FORMATO,'A',O.DATA,NULL) DATA,
-                   SUM(SUM(P.PESO)) OVER() PESO_TOTAL,
                    COUNT(1) QUANTIDADE,
                    SUM(P.PESO) PESO,
                    P.USUARIO,
@@ -101,8 +98,7 @@ SELECT G.*,
                       F.CODIGO_FAMILIA,
                       R.CODIGO_PRODUTO,
                       R.DESCRICAO,
-                      F.DESCRICAO,
-                      E.RAZAO_SOCIAL
+                      F.DESCRICAO
                ) V
           LEFT JOIN KORAX_PCP.LOCAL_PRODUCAO LP ON LP.ID_LOCAL_PRODUCAO = V.ID_LOCAL_PRODUCAO
            ) V
@@ -118,11 +114,7 @@ SELECT G.*,
               V.CODIGO_PRODUTO,
               V.DESCRICAO_PRODUTO,
               V.DESCRICAO_FAMILIA,
-              V.DESCRICAO_LOCAL,
-              V.PESO_TOTAL,
-              V.QUANTIDADE_TOTAL,
-              V.P_EMPRESA,
-              V.P_PERIODO
+              V.DESCRICAO_LOCAL
        ) G
   -- Each product's mean cost in the period, worked out once for all its groups.
   LEFT JOIN (SELECT C.SEQUENCIAL_PRODUTO, AVG(C.VALOR) VALOR

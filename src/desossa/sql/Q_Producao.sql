@@ -10,7 +10,9 @@ SELECT X.*,
            V.DESCRICAO_PRODUTO,
            V.ID_LOCAL_PRODUCAO,
            V.DESCRICAO_LOCAL,
-           V.EMPRESA,
+           (SELECT TO_CHAR(E.CODIGO_EMPRESA,'00') ||' - '|| E.RAZAO_SOCIAL
+              FROM KORAX_FIS.EMPRESA E
+             WHERE E.CODIGO_EMPRESA = V.CODIGO_EMPRESA) EMPRESA,
            V.ORDENA_LOCAL,
            V.DATA,
            SUM(V.QUANTIDADE) QUANTIDADE,
@@ -26,7 +28,10 @@ SELECT X.*,
            NVL(CUSTO.VALOR, 0) VALOR_UNITARIO,
            'Período: '||TO_CHAR(:DATA_INICIAL,'DD/MM/YYYY')
                       ||' à '||TO_CHAR(:DATA_FINAL,'DD/MM/YYYY') P_PERIODO,
-           'Empresa: '||DECODE(:CODIGO_EMPRESA,0,'< Todas >',EMPRESA) P_EMPRESA
+           'Empresa: '||DECODE(:CODIGO_EMPRESA,0,'< Todas >',
+                               (SELECT TO_CHAR(E.CODIGO_EMPRESA,'00') ||' - '|| E.RAZAO_SOCIAL
+                                  FROM KORAX_FIS.EMPRESA E
+                                 WHERE E.CODIGO_EMPRESA = V.CODIGO_EMPRESA)) P_EMPRESA
       FROM (
         -- produção que não é sobra
         SELECT NVL(F.CODIGO_FAMILIA,0) CODIGO_FAMILIA,
@@ -46,9 +51,7 @@ SELECT X.*,
                SUM(LOTES.TARA_TOTAL) TARA_TOTAL,
                SUM(LOTES.QUANTIDADE) QUANTIDADE_PECA,
                SUM(LOTES.NUMERO_LOTES) QUANTIDADE,
-               (SELECT TO_CHAR(CODIGO_EMPRESA,'00') ||' - '|| RAZAO_SOCIAL
-                  FROM KORAX_FIS.EMPRESA E
-                 WHERE E.CODIGO_EMPRESA = LP.CODIGO_EMPRESA) EMPRESA
+               LP.CODIGO_EMPRESA CODIGO_EMPRESA
           -- The lots are many and their groups few: they are summed by day, product, site,
           -- line and order first, in the order of the day's index, so that only the sums
           -- meet the joins and the final grouping.
@@ -125,9 +128,7 @@ SELECT X.*,
                SUM(T.TARA_TOTAL) TARA_TOTAL,
                SUM(T.QUANTIDADE) QUANTIDADE_PECA,
                COUNT(1) QUANTIDADE,
-               (SELECT TO_CHAR(CODIGO_EMPRESA,'00') ||' - '|| RAZAO_SOCIAL
-                  FROM KORAX_FIS.EMPRESA E
-                 WHERE E.CODIGO_EMPRESA = LP.CODIGO_EMPRESA) EMPRESA
+               LP.CODIGO_EMPRESA CODIGO_EMPRESA
           FROM KORAX_PCP.LOTE_ENTRADA_ESTORNO T
           JOIN KORAX_VEN.PRODUTO PR ON PR.SEQUENCIAL_PRODUTO = T.SEQUENCIAL_PRODUTO
           JOIN KORAX_PCP.PARAMETRO_LOTE L ON L.ID_PARAMETRO_LOTE = T.ID_PARAMETRO_LOTE
@@ -176,9 +177,7 @@ SELECT X.*,
                PESAGENS.TARA_TOTAL,
                PESAGENS.QUANTIDADE_PECA,
                PESAGENS.QUANTIDADE,
-               (SELECT TO_CHAR(CODIGO_EMPRESA,'00') ||' - '|| RAZAO_SOCIAL
-                  FROM KORAX_FIS.EMPRESA E
-                 WHERE E.CODIGO_EMPRESA = PESAGENS.CODIGO_EMPRESA) EMPRESA
+               PESAGENS.CODIGO_EMPRESA CODIGO_EMPRESA
           FROM (SELECT P.SEQUENCIAL_PRODUTO,
                        TRUNC(P.DATA_MOVIMENTO) DIA,
                        P.CODIGO_EMPRESA,
@@ -219,9 +218,7 @@ SELECT X.*,
                0 TARA_TOTAL,
                SUM(M.QUANTIDADE_PECA) QUANTIDADE_PECA,
                COUNT(1) QUANTIDADE,
-               (SELECT TO_CHAR(CODIGO_EMPRESA,'00') ||' - '|| RAZAO_SOCIAL
-                  FROM KORAX_FIS.EMPRESA E
-                 WHERE E.CODIGO_EMPRESA = M.CODIGO_EMPRESA) EMPRESA
+               M.CODIGO_EMPRESA CODIGO_EMPRESA
           FROM (
             -- A material linked to several products yields one row per product: number the
             -- rows of each movement and keep one, so that the movement counts once.
@@ -268,7 +265,7 @@ SELECT X.*,
               V.ORDENA_LOCAL,
               V.ID_LOCAL_PRODUCAO,
               V.DESCRICAO_LOCAL,
-              V.EMPRESA,
+              V.CODIGO_EMPRESA,
               V.CODIGO_PRODUTO,
               V.DESCRICAO_PRODUTO,
               V.CODIGO_FAMILIA,

@@ -11,7 +11,6 @@
 #include "PrintRequest.h"
 #include "TF_ConsultaEntradaProducaoDesossa.h"
 #include "Query.h"
-#include "Statements.h"
 #include "TF_RendimentoDesossa.h"
 
 #include <QApplication>
@@ -50,7 +49,7 @@ int main(int argc, char *argv[])
     const auto bare = [&] {
         for (const QString &name : DeboningYield::statements) {
             Query query;
-            query.setSql(Statements::lines(name));
+            query.setSql(DeboningYield::sql(name));
             DeboningYield::bind(query, subject.filters);
             query.open();
         }

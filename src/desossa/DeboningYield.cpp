@@ -144,6 +144,15 @@ QList<DeboningYield::Span> DeboningYield::spans(Grouping grouping, const QDate &
     return spans;
 }
 
+QStringList DeboningYield::sql(const QString &statement)
+{
+    // Production is summed per product too, for the cuts.
+    const QString summary = statement == QLatin1String("Q_Producao")
+        ? QStringLiteral("yield/Q_RendimentoCorte")
+        : QStringLiteral("yield/Q_RendimentoDia");
+    return Statements::text(summary).arg(Statements::text(statement)).split(QLatin1Char('\n'));
+}
+
 void DeboningYield::bind(Query &query, const Filters &filters)
 {
     query.setParam(QStringLiteral("codigo_empresa"), filters.company, Query::ParamType::Float);
@@ -162,7 +171,7 @@ DeboningYield DeboningYield::compute(const Filters &filters)
     for (int i = 0; i < 3; ++i) {
         queries[i] = std::make_unique<Query>();
         queries[i]->setObjectName(statements.at(i));
-        queries[i]->setSql(Statements::lines(statements.at(i)));
+        queries[i]->setSql(sql(statements.at(i)));
         bind(*queries[i], filters);
         queries[i]->open();
     }

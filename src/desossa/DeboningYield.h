@@ -76,9 +76,12 @@ public:
     // Entry, production and reprocess, in that order.
     static const QStringList statements;
 
+    // One of `statements` as the yield runs it: summed per day (production per day and
+    // product), with the columns the figures are made of.
+    static QStringList sql(const QString &statement);
     // The filters bound as the screen's search binds them, family 0 and format "A".
     static void bind(Query &query, const Filters &filters);
-    // Runs the three statements on Data_Base.
+    // Runs the three statements, summed, on Data_Base.
     static DeboningYield compute(const Filters &filters);
     // From the three statements already open, in the order of `statements`.
     static DeboningYield fromQueries(const Query &entry, const Query &production,

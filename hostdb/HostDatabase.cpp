@@ -60,6 +60,7 @@ bool withFile(const QString &path, int flags, QString *error,
               const std::function<bool(sqlite3 *)> &work)
 {
     sqlite3 *db = nullptr;
+    HostDriver::configureEngine();
     if (sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr) != SQLITE_OK) {
         *error = QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_close(db);

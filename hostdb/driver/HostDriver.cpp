@@ -25,6 +25,14 @@ HostDriver::SessionSetup &sessionSetup()
 
 } // namespace
 
+void HostDriver::configureEngine()
+{
+    // Counting the engine's memory takes a lock around every allocation, a large share of a
+    // year's grouping; nothing here reads the count. Refused, harmlessly, once the engine runs.
+    static const int memoryCount = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    Q_UNUSED(memoryCount);
+}
+
 void HostDriver::setSessionSetup(SessionSetup setup)
 {
     sessionSetup() = std::move(setup);
@@ -90,10 +98,7 @@ bool HostDriver::open(const QString &db, const QString &user, const QString &, c
         name = url.toEncoded();
         flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
     }
-    // Counting the engine's memory takes a lock around every allocation, a large share of a
-    // year's grouping; nothing here reads the count. Refused, harmlessly, once the engine runs.
-    static const int memoryCount = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
-    Q_UNUSED(memoryCount);
+    configureEngine();
     if (sqlite3_open_v2(name.constData(), &m_session->db, flags, nullptr) != SQLITE_OK)
         return fail(ErrorText::fromConnection(m_session->db));
     sqlite3_busy_timeout(m_session->db, 5000);

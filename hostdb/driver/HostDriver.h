@@ -40,6 +40,8 @@ public:
     // creates what the session keeps for itself (the host's session tables).
     using SessionSetup = std::function<bool(sqlite3 *db, QString *error)>;
     static void setSessionSetup(SessionSetup setup);
+    // Settings of the engine itself, for the whole process: before its first connection.
+    static void configureEngine();
 
 private:
     bool runPlain(const char *sql);

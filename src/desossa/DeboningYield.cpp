@@ -150,7 +150,13 @@ QStringList DeboningYield::sql(const QString &statement)
     const QString summary = statement == QLatin1String("Q_Producao")
         ? QStringLiteral("yield/Q_RendimentoCorte")
         : QStringLiteral("yield/Q_RendimentoDia");
-    return Statements::text(summary).arg(Statements::text(statement)).split(QLatin1Char('\n'));
+    QString tab = Statements::text(statement);
+    // The tab's order is its last clause, at the statement's own level; the sums need none, and
+    // it costs a sort of every row.
+    const qsizetype order = tab.lastIndexOf(QLatin1String("\n ORDER BY "));
+    if (order >= 0)
+        tab.truncate(order);
+    return Statements::text(summary).arg(tab).split(QLatin1Char('\n'));
 }
 
 void DeboningYield::bind(Query &query, const Filters &filters)

@@ -1,6 +1,7 @@
 -- Production: four sources, each aggregated per product, company and day; merged per row of
--- the result, then valued.
+-- the result, then valued. The company's name is looked up once a merged row.
 SELECT X.*,
+       'Empresa: '||DECODE(:CODIGO_EMPRESA,0,'< Todas >',X.EMPRESA) P_EMPRESA,
        nvl(PESO * VALOR_UNITARIO,0) VALOR_TOTAL_ITEM
   FROM (
     SELECT V.CODIGO_FAMILIA,
@@ -27,11 +28,7 @@ SELECT X.*,
            (ID_LOCAL_PRODUCAO ||' - '|| DESCRICAO_LOCAL) LOCAL_PRODUCAO,
            NVL(CUSTO.VALOR, 0) VALOR_UNITARIO,
            'Período: '||TO_CHAR(:DATA_INICIAL,'DD/MM/YYYY')
-                      ||' à '||TO_CHAR(:DATA_FINAL,'DD/MM/YYYY') P_PERIODO,
-           'Empresa: '||DECODE(:CODIGO_EMPRESA,0,'< Todas >',
-                               (SELECT TO_CHAR(E.CODIGO_EMPRESA,'00') ||' - '|| E.RAZAO_SOCIAL
-                                  FROM KORAX_FIS.EMPRESA E
-                                 WHERE E.CODIGO_EMPRESA = V.CODIGO_EMPRESA)) P_EMPRESA
+                      ||' à '||TO_CHAR(:DATA_FINAL,'DD/MM/YYYY') P_PERIODO
       FROM (
         -- produção que não é sobra
         SELECT NVL(F.CODIGO_FAMILIA,0) CODIGO_FAMILIA,

@@ -375,27 +375,41 @@ void TF_ConsultaEntradaProducaoDesossa::NumEdit1Exit(QObject *)
     const double number = double(NumEdit1->Value());
     if (NumEdit1->text() == QLatin1String("0,00") || number == v_numEdit_vl_antigo)
         return;
-    Q_ItensProduzidos->close();
-    const QString table = QStringLiteral("KORAX_PCP.TABELA_PCP");
-    const QString key = QStringLiteral("ID_TABELA_PCP");
-    if (BuscaValor(table, key, key, QString(), number).isNull()) {
-        Label3->setText(QStringLiteral("<Nenhuma>"));
-        return;
+    // An order stopped half-way leaves the one shown before: its items, its name, and the
+    // number the next exit compares with, so that leaving the field again tries once more.
+    QueryRollback before({Q_ItensProduzidos});
+    const QString description = Label3->text();
+    const QString exportName = cxGrid5DBBandedTableView1->exportName();
+    const double shownNumber = v_numEdit_vl_antigo;
+    try {
+        Q_ItensProduzidos->close();
+        const QString table = QStringLiteral("KORAX_PCP.TABELA_PCP");
+        const QString key = QStringLiteral("ID_TABELA_PCP");
+        if (BuscaValor(table, key, key, QString(), number).isNull()) {
+            Label3->setText(QStringLiteral("<Nenhuma>"));
+            return;
+        }
+        Label3->setText(BuscaValor(table, QStringLiteral("DESCRICAO"), key, QString(), number).toString());
+        cxGrid5DBBandedTableView1->setExportName(QStringLiteral("Ordem_") + QString::number(number, 'f', 0));
+        v_numEdit_vl_antigo = number;
+        keepingFocus([this] { B_LocalizaClick(this); });
+        LimpaClausulaIn(0);
+        Q_ItensProduzidos->setParam(QStringLiteral("sequencial"), number, Query::ParamType::Float);
+        Q_ItensProduzidos->setParam(QStringLiteral("ID_LOCAL_PRODUCAO"), dbLookLocalP->keyValue().toInt(),
+                                    Query::ParamType::Integer);
+        Q_ItensProduzidos->setParam(QStringLiteral("ID_LINHA_PRODUCAO"),
+                                    Q_Linha->fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).value(),
+                                    Query::ParamType::Float);
+        Q_ItensProduzidos->setParam(QStringLiteral("CODIGO_FAMILIA"), double(NumEdit2->Value()),
+                                    Query::ParamType::Float);
+        Q_ItensProduzidos->open();
+    } catch (const Cancelled &) {
+        before.restore();
+        Label3->setText(description);
+        cxGrid5DBBandedTableView1->setExportName(exportName);
+        v_numEdit_vl_antigo = shownNumber;
+        throw;
     }
-    Label3->setText(BuscaValor(table, QStringLiteral("DESCRICAO"), key, QString(), number).toString());
-    cxGrid5DBBandedTableView1->setExportName(QStringLiteral("Ordem_") + QString::number(number, 'f', 0));
-    v_numEdit_vl_antigo = number;
-    keepingFocus([this] { B_LocalizaClick(this); });
-    LimpaClausulaIn(0);
-    Q_ItensProduzidos->setParam(QStringLiteral("sequencial"), number, Query::ParamType::Float);
-    Q_ItensProduzidos->setParam(QStringLiteral("ID_LOCAL_PRODUCAO"), dbLookLocalP->keyValue().toInt(),
-                                Query::ParamType::Integer);
-    Q_ItensProduzidos->setParam(QStringLiteral("ID_LINHA_PRODUCAO"),
-                                Q_Linha->fieldByName(QStringLiteral("ID_LINHA_PRODUCAO")).value(),
-                                Query::ParamType::Float);
-    Q_ItensProduzidos->setParam(QStringLiteral("CODIGO_FAMILIA"), double(NumEdit2->Value()),
-                                Query::ParamType::Float);
-    Q_ItensProduzidos->open();
 }
 
 void TF_ConsultaEntradaProducaoDesossa::SpeedButton6Click(QObject *)

@@ -78,6 +78,7 @@ private Q_SLOTS:
     void localeGovernsNumbersDatesAndCalendar();
     void stoppedSearchLeavesTheScreenAsItWas_data();
     void stoppedSearchLeavesTheScreenAsItWas();
+    void stoppedOrderLeavesTheOrderAsItWas();
 
 private:
     // Answers every message box the action brings with OK and returns their texts, a line
@@ -909,6 +910,56 @@ void ScreenTest::stoppedSearchLeavesTheScreenAsItWas()
     // A second Esc, pressed as the search was ending, is not taken for Sair.
     QTest::keyClick(m_screen, Qt::Key_Escape);
     QVERIFY(m_screen->isVisible());
+}
+
+// An order's items stopped half-way leave the order shown before: its items, its name, its
+// export name, and the number the next exit compares with, so leaving the field again retries.
+void ScreenTest::stoppedOrderLeavesTheOrderAsItWas()
+{
+    Query *items = m_screen->Q_ItensProduzidos;
+    const QStringList itemsSql = items->sql();
+    // Order 41's items at once; minutes of counting before any other's, were it not stopped.
+    QStringList slow{QStringLiteral("WITH n (i) AS (SELECT 1 FROM dual UNION ALL"),
+                     QStringLiteral("  SELECT i + 1 FROM n WHERE i < DECODE(:sequencial, 41, 1,"),
+                     QStringLiteral("                                        500000000))"),
+                     QStringLiteral("SELECT X.* FROM (")};
+    slow << itemsSql << QStringLiteral(") X WHERE (SELECT COUNT(*) FROM n) > 0");
+    items->setSql(slow);
+    m_screen->pgCtrl->setCurrentIndex(4);
+    const auto typeOrder = [this](const QString &number) {
+        m_screen->NumEdit1->setFocus();
+        m_screen->NumEdit1->selectAll();
+        QTest::keyClicks(m_screen->NumEdit1, number);
+        QTest::keyClick(m_screen->NumEdit1, Qt::Key_Return);
+    };
+    const auto shown = [&] {
+        QStringList lines{m_screen->Label3->text(),
+                          m_screen->cxGrid5DBBandedTableView1->exportName()};
+        for (int row = 0; row < items->recordCount(); ++row)
+            lines << items->value(row, 0).toString();
+        return lines;
+    };
+    typeOrder(QStringLiteral("41"));
+    const QStringList before = shown();
+    QVERIFY(before.size() > 2);
+
+    Query other;
+    other.setSql({QStringLiteral("SELECT MIN(ID_TABELA_PCP) N FROM KORAX_PCP.TABELA_PCP"),
+                  QStringLiteral(" WHERE ID_TABELA_PCP <> 41")});
+    other.open();
+    const QString number = QString::number(other.value(0, 0).toInt());
+    QTimer::singleShot(500, this, [this] { QTest::keyClick(m_screen, Qt::Key_Escape); });
+    QElapsedTimer took;
+    took.start();
+    typeOrder(number);
+    QVERIFY2(took.elapsed() < 5000, qPrintable(QString::number(took.elapsed())));
+    QCOMPARE(shown(), before);
+    QCOMPARE(m_session->errors, QStringList());
+
+    items->setSql(itemsSql);
+    typeOrder(number);
+    QVERIFY(shown() != before);
+    QVERIFY(m_screen->Label3->text() != QLatin1String("<Nenhuma>"));
 }
 
 QTEST_MAIN(ScreenTest)

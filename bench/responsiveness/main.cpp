@@ -10,6 +10,7 @@
 #include "DataGrid.h"
 #include "DateEdit.h"
 #include "GridExport.h"
+#include "LayoutProgress.h"
 #include "LoopWatch.h"
 #include "PageControl.h"
 #include "PlantYearSession.h"
@@ -114,9 +115,13 @@ int main(int argc, char *argv[])
         {"Entrada do ano em PDF", entryReady,
          [&] {
              quietly([&] {
+                 // As the preview counts the pages, then as it prints them.
+                 const PageModel pages = [&] {
+                     LayoutProgress counting(&screen, screen.windowTitle());
+                     return screen.ReportEntrada->layout(counting.callback());
+                 }();
                  ProgressWindow progress(&screen, screen.windowTitle(), QStringLiteral("Página"));
-                 ReportPainter::writePdf(screen.ReportEntrada->layout(), pdf, nullptr,
-                                         progress.callback());
+                 ReportPainter::writePdf(pages, pdf, nullptr, progress.callback());
              });
          },
          [&] { ReportPainter::writePdf(screen.ReportEntrada->layout(), pdf); }},

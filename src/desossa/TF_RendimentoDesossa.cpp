@@ -18,6 +18,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QLabel>
 #include <QLineSeries>
@@ -278,6 +279,9 @@ void TF_RendimentoDesossa::Fill()
 {
     const DeboningYield::Filters &filters = m_subject.filters;
     m_yield = DeboningYield::compute(filters);
+    // A year's rows are summed in one long stretch after the last statement: the windows
+    // paint once before the grid and the chart are filled, rather than after both.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     m_grouping = DeboningYield::grouping(filters.start, filters.end);
     m_spans = m_yield.spans(m_grouping, filters.start, filters.end);
     b_dias->setEnabled(m_grouping != DeboningYield::Grouping::Day);

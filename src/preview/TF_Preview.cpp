@@ -1,6 +1,8 @@
 #include "TF_Preview.h"
 
 #include "Application.h"
+#include "Cancelled.h"
+#include "LayoutProgress.h"
 #include "PopupEscape.h"
 #include "ProgressWindow.h"
 #include "Report.h"
@@ -245,7 +247,14 @@ void TF_Preview::NumEdit1Enter()
     if (Executed)
         return;
     Executed = true;
-    ppViewer1->generate();
+    try {
+        LayoutProgress progress(this, windowTitle());
+        ppViewer1->generate(progress.callback());
+    } catch (const Cancelled &) {
+        // Stopped before its pages were counted: there is nothing to show.
+        QMetaObject::invokeMethod(this, &QDialog::reject, Qt::QueuedConnection);
+        throw;
+    }
 }
 
 void TF_Preview::NumEdit1Exit()

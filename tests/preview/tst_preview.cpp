@@ -1,5 +1,6 @@
-// The preview window: generated once per showing, zoom, page keys, page number, Esc, and
-// printing to a PDF file where no printer is installed.
+// The preview window: generated once per showing, painting while a long report's pages are
+// counted, zoom, page keys, page number, Esc, and printing to a PDF file where no printer is
+// installed.
 #include "Application.h"
 #include "FileSizeLimit.h"
 #include "MemoryPipeline.h"
@@ -19,7 +20,9 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinterInfo>
+#include <QProgressDialog>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QToolButton>
 #include <QTimer>
 #include <QtTest>
@@ -35,6 +38,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void generatedOncePerShowing();
+    void longCountKeepsTheWindowsPainting_data();
+    void longCountKeepsTheWindowsPainting();
     void normalSizeIsOneHundredPercent();
     void homeAndEnd_data();
     void homeAndEnd();
@@ -124,6 +129,54 @@ void PreviewTest::generatedOncePerShowing()
         QCOMPARE(m_layouts, 1);
     });
     whileShown([this] { QCOMPARE(m_layouts, 2); });
+}
+
+void PreviewTest::longCountKeepsTheWindowsPainting_data()
+{
+    QTest::addColumn<bool>("cancel");
+
+    QTest::newRow("counted to the end") << false;
+    QTest::newRow("Cancela") << true;
+}
+
+void PreviewTest::longCountKeepsTheWindowsPainting()
+{
+    QFETCH(bool, cancel);
+    // Rows slow to prepare: counting them takes well over the time before a window shows.
+    for (int row = 4; row < 400; ++row)
+        m_pipeline->addRow({QStringLiteral("linha %1").arg(row + 1)});
+    m_report->detail().setHeight(5);
+    m_report->detail().setBeforePrint([](ReportBand &, int) { QThread::usleep(2000); });
+    int turns = 0;
+    bool waitCursor = false;
+    bool progressShown = false;
+    QTimer ticker;
+    ticker.setInterval(10);
+    connect(&ticker, &QTimer::timeout, this, [&] {
+        ++turns;
+        if (m_preview->ppViewer1->pageCount() > 0) {
+            m_preview->close();
+            return;
+        }
+        waitCursor = waitCursor || QApplication::overrideCursor();
+        auto *progress = m_preview->findChild<QProgressDialog *>(QStringLiteral("ProgressWindow"));
+        if (progress && progress->isVisible()) {
+            progressShown = true;
+            if (cancel)
+                progress->cancel();
+        }
+    });
+    ModalDriver watchdog;
+    ticker.start();
+    m_preview->Execute(m_report);
+    QVERIFY(!watchdog.timedOut());
+    // Counted in one go, the ticker would turn once or twice, after the count.
+    QVERIFY2(turns >= 5, qPrintable(QString::number(turns)));
+    QVERIFY(waitCursor);
+    QVERIFY(progressShown);
+    QCOMPARE(m_preview->isVisible(), false);
+    QCOMPARE(m_preview->ppViewer1->pageCount() > 0, !cancel);
+    QVERIFY(!QApplication::overrideCursor());
 }
 
 void PreviewTest::normalSizeIsOneHundredPercent()

@@ -191,7 +191,7 @@ void Report::setNext(Report *next)
     m_next = next;
 }
 
-PageModel Report::layout()
+PageModel Report::layout(const Progress &progress)
 {
     QList<Report *> sections;
     for (Report *section = this; section; section = section->m_next) {
@@ -199,7 +199,7 @@ PageModel Report::layout()
             section->m_beforePrint(*section);
         sections.append(section);
     }
-    PageModel model = ReportEngine::layout(sections);
+    PageModel model = ReportEngine::layout(sections, progress);
     QStringList subject;
     for (const QString &field : std::as_const(m_subjectFields)) {
         const ReportElement *named = element(field);

@@ -26,6 +26,8 @@ class Report final
 {
 public:
     using BeforePrint = std::function<void(Report &report)>;
+    // Rows walked while the pages are counted, of every section's rows.
+    using Progress = std::function<void(int done, int total)>;
 
     explicit Report(const DataPipeline *pipeline = nullptr);
     ~Report();
@@ -89,7 +91,8 @@ public:
     // A report printed right after this one, in the same pages: its pages numbered on from
     // this one's. It must outlive this report's pages.
     void setNext(Report *next);
-    PageModel layout();
+    // `progress` may turn the event loop, or throw to stop the layout.
+    PageModel layout(const Progress &progress = {});
     bool writePdf(const QString &path);
     bool print(QPrinter *printer);
 

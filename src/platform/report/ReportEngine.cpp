@@ -36,7 +36,8 @@ ReportEngine::ReportEngine(Report &report)
 {
 }
 
-std::shared_ptr<ReportEngine> ReportEngine::measured(Report &report)
+std::shared_ptr<ReportEngine> ReportEngine::measured(Report &report, const Progress &progress,
+                                                     int rowsBefore, int rowsTotal)
 {
     auto engine = std::make_shared<ReportEngine>(report);
     Checkpoint start;
@@ -44,23 +45,39 @@ std::shared_ptr<ReportEngine> ReportEngine::measured(Report &report)
         start.visible.push_back(band->isVisible());
     engine->m_checkpoints.push_back(start);
     engine->m_measuring = true;
-    engine->walk(start, 0);
+    if (progress)
+        engine->m_progress = &progress;
+    engine->m_rowsBefore = rowsBefore;
+    engine->m_rowsTotal = rowsTotal;
+    try {
+        engine->walk(start, 0);
+    } catch (...) {
+        for (qsizetype index = 0; index < engine->m_bands.size(); ++index)
+            engine->m_bands.at(index)->setVisible(start.visible.at(size_t(index)));
+        throw;
+    }
     engine->m_measuring = false;
+    engine->m_progress = nullptr;
     return engine;
 }
 
-PageModel ReportEngine::layout(Report &report)
+PageModel ReportEngine::layout(Report &report, const Progress &progress)
 {
-    return layout(QList<Report *>{&report});
+    return layout(QList<Report *>{&report}, progress);
 }
 
-PageModel ReportEngine::layout(const QList<Report *> &sections)
+PageModel ReportEngine::layout(const QList<Report *> &sections, const Progress &progress)
 {
+    int rowsTotal = 0;
+    for (const Report *report : sections)
+        rowsTotal += report->pipeline() ? report->pipeline()->rowCount() : 0;
     QList<std::shared_ptr<ReportEngine>> engines;
     QList<std::pair<std::shared_ptr<PageSource>, int>> parts;
     int pages = 0;
+    int rowsBefore = 0;
     for (Report *report : sections) {
-        std::shared_ptr<ReportEngine> engine = measured(*report);
+        std::shared_ptr<ReportEngine> engine = measured(*report, progress, rowsBefore, rowsTotal);
+        rowsBefore += engine->m_pipeline ? engine->m_pipeline->rowCount() : 0;
         engine->m_pagesBefore = pages;
         pages += engine->m_pageCount;
         engines.append(engine);
@@ -131,6 +148,8 @@ void ReportEngine::walk(const Checkpoint &from, int target)
 
     const int groups = m_report.groupCount();
     for (int row = first; row < rows && !m_done; ++row) {
+        if (m_progress)
+            (*m_progress)(m_rowsBefore + row, m_rowsTotal);
         noteRowStart(row);
         const int level = row == 0 ? 0 : breakLevel(row);
         if (row > 0)
@@ -141,6 +160,8 @@ void ReportEngine::walk(const Checkpoint &from, int target)
         printBand(m_report.detail(), row, Placement::Body);
     }
     if (!m_done) {
+        if (m_progress)
+            (*m_progress)(m_rowsBefore + rows, m_rowsTotal);
         noteRowStart(rows);
         if (rows > 0 && groups > 0)
             closeGroups(0, rows - 1);

@@ -8,6 +8,7 @@
 
 #include <QVarLengthArray>
 
+#include <functional>
 #include <list>
 #include <utility>
 #include <vector>
@@ -26,11 +27,15 @@ class ReportEngine final : public PageSource
 public:
     explicit ReportEngine(Report &report);
 
+    // Hears of each row walked while the pages are counted (done, of every section's rows);
+    // it may turn the event loop, or throw to stop the layout.
+    using Progress = std::function<void(int done, int total)>;
+
     // The pages read the report and its rows as they are laid out: both must outlive the
     // model and stay as they were.
-    static PageModel layout(Report &report);
+    static PageModel layout(Report &report, const Progress &progress = {});
     // Reports one after the other, their pages numbered on through all of them.
-    static PageModel layout(const QList<Report *> &sections);
+    static PageModel layout(const QList<Report *> &sections, const Progress &progress = {});
 
     const QList<PlacedElement> &page(int index) override;
 
@@ -50,8 +55,10 @@ private:
         std::vector<char> visible;
     };
 
-    // The report walked once, its pages counted.
-    static std::shared_ptr<ReportEngine> measured(Report &report);
+    // The report walked once, its pages counted; `rowsBefore` of `rowsTotal` were walked in
+    // the sections before it. Stopped, it leaves the bands shown as they were.
+    static std::shared_ptr<ReportEngine> measured(Report &report, const Progress &progress,
+                                                  int rowsBefore, int rowsTotal);
     // Walks from `from`, placing only the elements of page `target` (from 1; 0: none).
     void walk(const Checkpoint &from, int target);
     void noteRowStart(int row);
@@ -75,6 +82,9 @@ private:
     QList<ReportBand *> m_bands;
     PageBreaker *m_breaker = nullptr;
     bool m_measuring = false;
+    const Progress *m_progress = nullptr;
+    int m_rowsBefore = 0;
+    int m_rowsTotal = 0;
     int m_target = 0;
     bool m_placing = false;
     bool m_done = false;

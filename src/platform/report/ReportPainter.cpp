@@ -12,6 +12,7 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -147,8 +148,19 @@ bool ReportPainter::writePdf(const PageModel &model, const QString &path, int fi
     const std::optional<QByteArray> pdf = pdfDocument(model, first, last, progress);
     if (!pdf)
         return false;
+    // A year's report runs to tens of megabytes: written in parts, with the progress heard
+    // between them, so the windows paint and a stop still leaves the older file.
+    constexpr qsizetype part = qsizetype(1) << 21;
+    const int pages = last - first + 1;
     OutputFile file(path);
-    if (file.open() && file.write(*pdf) && file.commit())
+    bool written = file.open();
+    for (qsizetype at = 0; written && at < pdf->size(); at += part) {
+        written = file.write(QByteArray::fromRawData(pdf->constData() + at,
+                                                     std::min(part, pdf->size() - at)));
+        if (progress)
+            progress(pages, pages);
+    }
+    if (written && file.commit())
         return true;
     if (error)
         *error = file.errorString();

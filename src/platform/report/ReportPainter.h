@@ -21,8 +21,9 @@ public:
     // Draws page `index` (from 0) with its paper corner at `origin`, in device pixels.
     static void paintPage(QPainter &painter, const PageModel &model, int index,
                           const QPointF &origin, double pixelsPerMm);
-    // Hears of each page drawn (done, of total); it may throw to stop the run, and then no
-    // file is touched and a printer's job is dropped.
+    // Hears of each page drawn (done, of total), and of the last again between the parts of a
+    // file written; it may throw to stop the run, and then no file is touched and a printer's
+    // job is dropped.
     using Progress = std::function<void(int done, int total)>;
 
     // Written whole or not at all: on failure an older file is left as it was, and `error`

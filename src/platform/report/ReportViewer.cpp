@@ -41,12 +41,15 @@ void ReportViewer::setReport(Report *report)
     m_report = report;
 }
 
-void ReportViewer::generate()
+void ReportViewer::generate(const Report::Progress &progress)
 {
     if (!m_report)
         return;
+    // Pages of an older layout read the same report: none is drawn while it is walked again.
+    if (m_model.pageCount() > 0)
+        setPageModel(PageModel());
     setStatus(QStringLiteral("Montando as páginas"));
-    setPageModel(m_report->layout());
+    setPageModel(m_report->layout(progress));
 }
 
 const PageModel &ReportViewer::pageModel() const

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "PageModel.h"
+#include "Report.h"
 #include "ReportPainter.h"
 
 #include <QAbstractScrollArea>
 #include <QColor>
 
 class QPrinter;
-class Report;
 class ReportSearch;
 
 // Shows laid-out pages one at a time at a zoom, with the page on a surround and scroll bars.
@@ -26,8 +26,8 @@ public:
 
     Report *report() const;
     void setReport(Report *report);
-    // Lays the report out and shows its first page.
-    void generate();
+    // Lays the report out and shows its first page; `progress` as for Report::layout().
+    void generate(const Report::Progress &progress = {});
     const PageModel &pageModel() const;
     void setPageModel(const PageModel &model);
 

@@ -92,6 +92,8 @@ private Q_SLOTS:
     void sampleGroupReport();
     void pagesLaidOutInAnyOrder();
     void aPageWalksOnlyItsOwnRows();
+    void countingHearsOfEveryRowOfEverySection();
+    void stoppedCountLeavesTheBandsAsTheyWere();
 };
 
 namespace {
@@ -636,6 +638,47 @@ void tst_ReportEngine::aPageWalksOnlyItsOwnRows()
     QVERIFY(fifth.contains(QStringLiteral("A35 | 35\nPag.: 5 de 5\n")));
     QVERIFY(!fifth.contains(QStringLiteral("A36")));
     small.report.detail().setBeforePrint({});
+}
+
+void tst_ReportEngine::countingHearsOfEveryRowOfEverySection()
+{
+    SmallReport first(rowsOf(QStringLiteral("A"), 10));
+    SmallReport second(rowsOf(QStringLiteral("B"), 8));
+    first.report.setNext(&second.report);
+    QList<int> done;
+    const PageModel model = first.report.layout([&done](int rows, int total) {
+        QCOMPARE(total, 18);
+        done.append(rows);
+    });
+    QCOMPARE(model.pageCount(), 4);
+    // Each row as it starts, and each section's end; nothing while the pages are drawn.
+    QList<int> expected;
+    for (int row = 0; row <= 10; ++row)
+        expected.append(row);
+    for (int row = 10; row <= 18; ++row)
+        expected.append(row);
+    QCOMPARE(done, expected);
+    model.page(3);
+    QCOMPARE(done.size(), expected.size());
+}
+
+void tst_ReportEngine::stoppedCountLeavesTheBandsAsTheyWere()
+{
+    struct Stopped {};
+    // Seven rows a page with the footer, eight without: 22 rows make four pages or three.
+    SmallReport small(rowsOf(QStringLiteral("A"), 22));
+    ReportBand &footer = small.report.pageFooter();
+    small.report.detail().setBeforePrint([&footer](ReportBand &, int row) {
+        footer.setVisible(row < 5);
+    });
+    QVERIFY_THROWS_EXCEPTION(Stopped, small.report.layout([](int done, int) {
+        if (done == 12)
+            throw Stopped();
+    }));
+    QVERIFY(footer.isVisible());
+    // Laid out again from the start, the footer's room is as the first time.
+    small.report.detail().setBeforePrint({});
+    QCOMPARE(small.report.layout().pageCount(), 4);
 }
 
 QTEST_MAIN(tst_ReportEngine)

@@ -21,6 +21,7 @@ private Q_SLOTS:
     void textTakesItsMeasuredWidthOnAnyDevice_data();
     void textTakesItsMeasuredWidthOnAnyDevice();
     void pdfHoldsEveryPageAtPaperSize();
+    void stoppedPdfKeepsTheOlderFile_data();
     void stoppedPdfKeepsTheOlderFile();
     void printerGetsTheChosenRange();
     void pdfSaysWhatItIs_data();
@@ -180,9 +181,22 @@ void tst_ReportPainter::pdfHoldsEveryPageAtPaperSize()
     QVERIFY2(mediaBox.match(QString::fromLatin1(pdf)).hasMatch(), "A4 media box");
 }
 
-// Stopped after its second page, the PDF leaves the older file as it was and nothing beside it.
+void tst_ReportPainter::stoppedPdfKeepsTheOlderFile_data()
+{
+    QTest::addColumn<int>("stopAt"); // the call of the progress that stops the run
+    QTest::addColumn<QList<int>>("told");
+
+    QTest::newRow("after its second page") << 2 << QList<int>{1, 5, 2, 5};
+    // Five pages drawn, then the last heard again as the file's first part is written.
+    QTest::newRow("while the file is written")
+        << 6 << QList<int>{1, 5, 2, 5, 3, 5, 4, 5, 5, 5, 5, 5};
+}
+
+// Stopped, the PDF leaves the older file as it was and nothing beside it.
 void tst_ReportPainter::stoppedPdfKeepsTheOlderFile()
 {
+    QFETCH(int, stopAt);
+    QFETCH(QList<int>, told);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("report.pdf"));
     {
@@ -191,14 +205,14 @@ void tst_ReportPainter::stoppedPdfKeepsTheOlderFile()
         older.write("older");
     }
     struct Stop {};
-    QList<int> told;
-    const auto stopAfterTwo = [&told](int done, int total) {
-        told << done << total;
-        if (done == 2)
+    QList<int> heard;
+    const auto stop = [&heard, stopAt](int done, int total) {
+        heard << done << total;
+        if (heard.size() == 2 * stopAt)
             throw Stop();
     };
-    QVERIFY_THROWS_EXCEPTION(Stop, ReportPainter::writePdf(pages(5), path, nullptr, stopAfterTwo));
-    QCOMPARE(told, (QList<int>{1, 5, 2, 5}));
+    QVERIFY_THROWS_EXCEPTION(Stop, ReportPainter::writePdf(pages(5), path, nullptr, stop));
+    QCOMPARE(heard, told);
     QCOMPARE(contents(path), QByteArray("older"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{u"report.pdf"_qs});

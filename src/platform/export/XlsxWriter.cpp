@@ -63,10 +63,12 @@ public:
         if (m_book)
             m_sheet = workbook_add_worksheet(m_book, sheetName(table.name).toUtf8().constData());
     }
+    // A book stopped half-way is dropped unwritten: writing it out would take as long as
+    // finishing it.
     ~Book()
     {
         if (m_book)
-            workbook_close(m_book);
+            lxw_workbook_free(m_book);
     }
 
     // The status of the last step that failed, LXW_NO_ERROR when none did; `systemError`

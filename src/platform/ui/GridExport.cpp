@@ -70,10 +70,13 @@ void GridExport::writeShowingProgress(DataGrid &grid, const QString &path)
     ProgressWindow progress(&grid, QStringLiteral("Exportar para planilha"),
                             QStringLiteral("Linha"));
     // Laid out here, where the grid lives, a row at a time so the window goes on painting.
-    const SheetTable sheet = table(grid, progress.callback());
+    SheetTable sheet = table(grid, progress.callback());
     const Format format = formatOf(path);
-    progress.runAside(
-        [&](const ProgressWindow::Progress &step) { write(sheet, path, format, step); });
+    progress.runAside([&](const ProgressWindow::Progress &step) {
+        // Let go of there too: a long table takes a while to free.
+        const SheetTable written = std::move(sheet);
+        write(written, path, format, step);
+    });
 }
 
 void GridExport::ask(DataGrid &grid)

@@ -8,6 +8,8 @@
 #include "GroupedRowsModel.h"
 #include "Query.h"
 
+#include <QThreadPool>
+
 #include <functional>
 #include <numeric>
 
@@ -121,6 +123,13 @@ GridSheet::GridSheet(const DataGrid &grid)
         }
     }
     m_table.rows.reserve(m_order.size() + m_groupStarts.size() + 1);
+}
+
+GridSheet::~GridSheet()
+{
+    // A long table stopped half-way takes a while to free: freed beside the window.
+    if (!m_table.rows.isEmpty())
+        QThreadPool::globalInstance()->start([rows = std::move(m_table.rows)] {});
 }
 
 bool GridSheet::addRow()

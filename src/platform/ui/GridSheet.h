@@ -19,6 +19,7 @@ class GridSheet final
 {
 public:
     explicit GridSheet(const DataGrid &grid);
+    ~GridSheet();
 
     // The grid's rows, and how many of them are laid out.
     int total() const { return int(m_order.size()); }

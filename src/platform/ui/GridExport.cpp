@@ -13,6 +13,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QStandardPaths>
 
 #include <functional>
@@ -71,12 +72,10 @@ void GridExport::writeShowingProgress(DataGrid &grid, const QString &path)
                             QStringLiteral("Linha"));
     // Laid out here, where the grid lives, a row at a time so the window goes on painting.
     SheetTable sheet = table(grid, progress.callback());
+    const auto release = qScopeGuard([&sheet] { GridSheet::letGo(std::move(sheet)); });
     const Format format = formatOf(path);
-    progress.runAside([&](const ProgressWindow::Progress &step) {
-        // Let go of there too: a long table takes a while to free.
-        const SheetTable written = std::move(sheet);
-        write(written, path, format, step);
-    });
+    progress.runAside(
+        [&](const ProgressWindow::Progress &step) { write(sheet, path, format, step); });
 }
 
 void GridExport::ask(DataGrid &grid)

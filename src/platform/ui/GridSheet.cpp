@@ -127,9 +127,13 @@ GridSheet::GridSheet(const DataGrid &grid)
 
 GridSheet::~GridSheet()
 {
-    // A long table stopped half-way takes a while to free: freed beside the window.
     if (!m_table.rows.isEmpty())
-        QThreadPool::globalInstance()->start([rows = std::move(m_table.rows)] {});
+        letGo(std::move(m_table));
+}
+
+void GridSheet::letGo(SheetTable &&table)
+{
+    QThreadPool::globalInstance()->start([rows = std::move(table.rows)] {});
 }
 
 bool GridSheet::addRow()

@@ -28,6 +28,8 @@ public:
     bool addRow();
     // The table, once every row is laid out, with the footer's sums under it.
     SheetTable take();
+    // Frees a table beside the calling thread: a long table takes a while to free.
+    static void letGo(SheetTable &&table);
 
 private:
     void addDetail(int row, bool hidden);

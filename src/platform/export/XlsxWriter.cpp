@@ -10,11 +10,16 @@
 #include <QDir>
 #include <QHash>
 #include <QLocale>
+#include <QMutex>
+#include <QSemaphore>
 #include <QTemporaryFile>
+#include <QThreadPool>
 
 #include <xlsxwriter.h>
 
 #include <cerrno>
+#include <memory>
+#include <utility>
 #include <system_error>
 
 namespace {
@@ -49,6 +54,19 @@ QString sheetName(const QString &name)
     return clean.isEmpty() ? QStringLiteral("Planilha") : clean;
 }
 
+// Packing a long sheet into its file takes about as long as writing its rows; it runs beside
+// the writer, which goes on hearing whether to stop and need not wait for it when told to.
+struct Packing
+{
+    QMutex lock;
+    QSemaphore finished;
+    bool done = false;
+    bool abandoned = false;
+    lxw_error status = LXW_NO_ERROR;
+    int systemError = 0;
+    QString path;
+};
+
 class Book
 {
 public:
@@ -63,15 +81,19 @@ public:
         if (m_book)
             m_sheet = workbook_add_worksheet(m_book, sheetName(table.name).toUtf8().constData());
     }
+    // A book stopped half-way is dropped unwritten: writing it out would take as long as
+    // finishing it.
     ~Book()
     {
         if (m_book)
-            workbook_close(m_book);
+            lxw_workbook_free(m_book);
     }
 
     // The status of the last step that failed, LXW_NO_ERROR when none did; `systemError`
     // takes the system's error number when the file could not be written.
-    lxw_error write(int *systemError)
+    // `made` is the file the book is packed into; when the writer is stopped while it is packed
+    // the packing goes on beside, and the file goes once it is packed.
+    lxw_error write(int *systemError, QTemporaryFile &made)
     {
         if (!m_sheet)
             return LXW_ERROR_MEMORY_MALLOC_FAILED;
@@ -79,12 +101,38 @@ public:
         format_set_bold(m_groupCaption);
         writeTitles();
         writeRows();
-        errno = 0;
-        const lxw_error status = workbook_close(m_book);
+        auto packing = std::make_shared<Packing>();
+        packing->path = made.fileName();
+        QThreadPool::globalInstance()->start([book = std::exchange(m_book, nullptr), packing] {
+            errno = 0;
+            const lxw_error status = workbook_close(book);
+            const int error = errno;
+            const QMutexLocker locked(&packing->lock);
+            packing->status = status;
+            packing->systemError = error;
+            packing->done = true;
+            if (packing->abandoned)
+                QFile::remove(packing->path);
+            packing->finished.release();
+        });
+        const int rows = int(m_table.rows.size());
+        while (!packing->finished.tryAcquire(1, 20)) {
+            try {
+                if (m_progress)
+                    m_progress(rows, rows);
+            } catch (...) {
+                const QMutexLocker locked(&packing->lock);
+                if (!packing->done) {
+                    packing->abandoned = true;
+                    made.setAutoRemove(false);
+                }
+                throw;
+            }
+        }
+        const lxw_error status = packing->status;
         const bool fileError =
             status >= LXW_ERROR_CREATING_XLSX_FILE && status <= LXW_ERROR_ZIP_CLOSE;
-        *systemError = fileError && m_status == LXW_NO_ERROR ? errno : 0;
-        m_book = nullptr;
+        *systemError = fileError && m_status == LXW_NO_ERROR ? packing->systemError : 0;
         return m_status != LXW_NO_ERROR ? m_status : status;
     }
 
@@ -349,7 +397,7 @@ bool XlsxWriter::write(const SheetTable &table, const QString &path, QString *er
     int systemError = 0;
     {
         Book book(table, made.fileName(), progress);
-        status = book.write(&systemError);
+        status = book.write(&systemError, made);
     }
     if (status != LXW_NO_ERROR)
         return fail(systemError != 0 ? OutputFile::reason(QString::fromStdString(

@@ -15,7 +15,9 @@ class GridExport final
 public:
     enum class Format { Xlsx, Csv };
 
-    static SheetTable table(const DataGrid &grid);
+    // `progress` hears of each of the grid's rows laid out and may throw to stop.
+    static SheetTable table(const DataGrid &grid,
+                            const std::function<void(int done, int total)> &progress = {});
     // The name a grid over a period suggests: "Producao_01-06-2025_30-06-2025".
     static QString periodName(const QString &subject, const QDate &start, const QDate &end);
     // CSV for a ".csv" file, XLSX otherwise.

@@ -66,7 +66,7 @@ void ProgressWindow::runAside(const std::function<void(const Progress &progress)
 {
     std::atomic<int> done = 0;
     std::atomic<int> total = 0;
-    std::atomic<bool> stopped = false;
+    std::atomic<bool> stopped = m_dialog.wasCanceled();
     std::exception_ptr error;
     const Progress progress = [&](int d, int t) {
         done = d;
@@ -83,12 +83,10 @@ void ProgressWindow::runAside(const std::function<void(const Progress &progress)
     }));
     QEventLoop loop;
     QObject::connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
+    // Stopped the moment the user asks, not at the next refresh.
+    QObject::connect(&m_dialog, &QProgressDialog::canceled, &loop, [&] { stopped = true; });
     QTimer refresh;
-    QObject::connect(&refresh, &QTimer::timeout, &loop, [&] {
-        show(done, total);
-        if (m_dialog.wasCanceled())
-            stopped = true;
-    });
+    QObject::connect(&refresh, &QTimer::timeout, &loop, [&] { show(done, total); });
     refresh.start(refreshMilliseconds);
     thread->start();
     loop.exec();

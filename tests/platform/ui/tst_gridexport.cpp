@@ -6,6 +6,7 @@
 #include "Database.h"
 #include "GridExport.h"
 #include "ModalDriver.h"
+#include "ProgressWindow.h"
 #include "Query.h"
 #include "SheetTable.h"
 #include "SmallDisk.h"
@@ -18,6 +19,8 @@
 #include <QJsonObject>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -63,6 +66,19 @@ QByteArray readAll(const QString &path)
 
 const QByteArray byteOrderMark("\xEF\xBB\xBF");
 
+// The ten digits crossed five times: a hundred thousand rows in a hundred groups.
+constexpr int bigRows = 100000;
+QStringList bigStatement()
+{
+    QString digits = QStringLiteral("(SELECT 0 D FROM dual");
+    for (int digit = 1; digit <= 9; ++digit)
+        digits += QStringLiteral(" UNION ALL SELECT %1 FROM dual").arg(digit);
+    digits += QLatin1Char(')');
+    return {QStringLiteral("SELECT TRUNC(N / 1000) GRUPO, N, N * 0.5 PESO FROM"),
+            QStringLiteral("(SELECT a.D + 10 * b.D + 100 * c.D + 1000 * d.D + 10000 * e.D N"),
+            QStringLiteral(" FROM %1 a, %1 b, %1 c, %1 d, %1 e)").arg(digits)};
+}
+
 } // namespace
 
 class GridExportTest : public QObject
@@ -85,6 +101,8 @@ private Q_SLOTS:
     void ctrlEFailureKeepsTheOlderFile();
     void stoppedExportKeepsTheOlderFile_data();
     void stoppedExportKeepsTheOlderFile();
+    void cancelWhileLaidOutStopsAtOnce_data();
+    void cancelWhileLaidOutStopsAtOnce();
 
 private:
     QJsonObject exported();
@@ -439,6 +457,80 @@ void GridExportTest::stoppedExportKeepsTheOlderFile()
     QCOMPARE(readAll(path), QByteArray("older"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{u"dia"_qs});
+}
+
+void GridExportTest::cancelWhileLaidOutStopsAtOnce_data()
+{
+    QTest::addColumn<bool>("whole"); // the whole export, else the laying out alone
+    QTest::newRow("laying out") << false;
+    QTest::newRow("export") << true;
+}
+
+// A long grid is laid out where it lives while the window's loop goes on turning, and
+// "Cancela" stops it there: no file is written and the grid stays as it was.
+void GridExportTest::cancelWhileLaidOutStopsAtOnce()
+{
+    QFETCH(bool, whole);
+    Query query;
+    query.setSql(bigStatement());
+    query.open();
+    DataGrid grid;
+    grid.setColumns({{.fieldName = QStringLiteral("GRUPO"), .caption = QStringLiteral("Grupo")},
+                     {.fieldName = QStringLiteral("N"), .caption = QStringLiteral("N")},
+                     {.fieldName = QStringLiteral("PESO"), .caption = QStringLiteral("Peso")}});
+    grid.setQuery(&query);
+    grid.setFooterSums({{2, QStringLiteral("#,##0.000")}});
+    grid.setGroupColumn(0);
+    grid.expandAll();
+    grid.setGroupExpanded(1, false);
+    grid.setFocusedRow(5);
+    const int lines = grid.model()->rowCount();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("dia.xlsx"));
+    {
+        QFile older(path);
+        QVERIFY(older.open(QIODevice::WriteOnly));
+        older.write("older");
+    }
+    // "Cancela" at the first turn of the loop that shows rows counted.
+    int doneAtCancel = -1;
+    int countedAtCancel = -1;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, this, [&] {
+        auto *progress = grid.findChild<QProgressDialog *>(QStringLiteral("ProgressWindow"));
+        if (doneAtCancel >= 0 || !progress || progress->value() <= 0)
+            return;
+        doneAtCancel = progress->value();
+        countedAtCancel = progress->maximum();
+        auto *cancel = progress->findChild<QPushButton *>();
+        QVERIFY(cancel);
+        cancel->click();
+    });
+    tick.start(10);
+    int laidOut = 0;
+    const auto work = [&] {
+        if (whole) {
+            GridExport::writeShowingProgress(grid, path);
+            return;
+        }
+        ProgressWindow progress(&grid, QStringLiteral("Planilha"), QStringLiteral("Linha"));
+        GridExport::table(grid, [&](int done, int total) {
+            laidOut = done;
+            progress.step(done, total);
+        });
+    };
+    QVERIFY_THROWS_EXCEPTION(Cancelled, work());
+    // Stopped part of the way through the grid's rows, before anything went to the file.
+    QCOMPARE(countedAtCancel, bigRows);
+    QVERIFY2(doneAtCancel < bigRows, qPrintable(QString::number(doneAtCancel)));
+    if (!whole)
+        QVERIFY2(laidOut < bigRows, qPrintable(QString::number(laidOut)));
+    QCOMPARE(readAll(path), QByteArray("older"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList{u"dia.xlsx"_qs});
+    QCOMPARE(grid.model()->rowCount(), lines);
+    QVERIFY(!grid.isGroupExpanded(1));
+    QCOMPARE(grid.focusedRow(), 5);
 }
 
 QTEST_MAIN(GridExportTest)

@@ -1,9 +1,9 @@
 // How the window behaves through a plant-year's long actions: a year's searches, a tab change,
-// the yield window, the entry report to PDF and its export to XLSX. Each action runs once bare
-// (nobody watching: statements on the window's thread, no progress window), once as the user
-// meets it, and once more with Esc pressed half-way. Per action: the longest gap between two
-// turns of the window's event loop, the time until it showed it was busy, the time from Esc to
-// idle, the peak memory so far, and the total against the bare run.
+// the yield window, the entry report to PDF and its export to XLSX. Each action runs bare
+// (nobody watching: statements on the window's thread, no progress window) and as the user meets
+// it, in turn, RUNS times each, and once more with Esc pressed half-way. Per action: the longest
+// gap between two turns of the window's event loop, the time until it showed it was busy, the
+// time from Esc to idle, the peak memory so far, and the median total against the median bare.
 #include "Application.h"
 #include "BenchTiming.h"
 #include "Cancelled.h"
@@ -75,8 +75,8 @@ int main(int argc, char *argv[])
     QTextStream out(stdout);
     PlantYearSession session;
     if (!session.open(app.arguments(),
-                      QStringLiteral("bench_responsiveness PLANT_YEAR_DB LAST_DAY(yyyy-mm-dd)"), 1,
-                      out))
+                      QStringLiteral("bench_responsiveness PLANT_YEAR_DB LAST_DAY(yyyy-mm-dd) [RUNS]"),
+                      3, out))
         return 2;
     const QDate lastDay = session.lastDay;
     const QDate firstDay = lastDay.addYears(-1).addDays(1);
@@ -137,7 +137,8 @@ int main(int argc, char *argv[])
     };
 
     out << "period " << firstDay.toString(Qt::ISODate) << " to " << lastDay.toString(Qt::ISODate)
-        << ", analytic, every company, site and line\n";
+        << ", analytic, every company, site and line; totals the median of " << session.runs
+        << " runs a side, taken in turn; stall and busy the longest of them\n";
     out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8\n")
                .arg(QStringLiteral("action"), -28)
                .arg(QStringLiteral("total ms"), 9)
@@ -150,17 +151,29 @@ int main(int argc, char *argv[])
     bool met = true;
     LoopWatch watch;
     for (const Action &action : actions) {
-        action.prepare();
-        const double bare = BenchTiming::milliseconds(action.bare);
-        action.prepare();
-        const LoopWatch::Figures shown = watch.run(action.work);
+        // One run a side is at the mercy of whatever else the machine did meanwhile: the sides
+        // take turns, and each total is their median.
+        QList<double> bares, totals;
+        LoopWatch::Figures shown;
+        bool busyMet = true;
+        for (int run = 0; run < session.runs; ++run) {
+            action.prepare();
+            bares.append(BenchTiming::milliseconds(action.bare));
+            action.prepare();
+            const LoopWatch::Figures figures = watch.run(action.work);
+            totals.append(figures.totalMs);
+            shown.stallMs = std::max(shown.stallMs, figures.stallMs);
+            shown.busyMs = std::max(shown.busyMs, figures.busyMs);
+            // A run over before the busy indication was due needs none.
+            busyMet = busyMet && (figures.totalMs <= busyTarget
+                                  || (figures.busyMs >= 0 && figures.busyMs <= busyTarget));
+        }
+        const double bare = BenchTiming::median(bares);
+        shown.totalMs = BenchTiming::median(totals);
         action.prepare();
         const LoopWatch::Figures stopped = watch.run(action.work, shown.totalMs / 2);
         const double ratio = shown.totalMs / std::max(bare, 1.0);
         const double stall = std::max(shown.stallMs, stopped.stallMs);
-        // An action over before the busy indication was due needs none.
-        const bool busyMet = shown.totalMs <= busyTarget
-            || (shown.busyMs >= 0 && shown.busyMs <= busyTarget);
         const bool escMet = stopped.escToIdleMs < 0 || stopped.escToIdleMs <= escTarget;
         met = met && busyMet && escMet && stall <= stallTarget && ratio <= ratioTarget;
         out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8\n")

@@ -4,6 +4,7 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 
 NumberPattern::NumberPattern(const QString &pattern)

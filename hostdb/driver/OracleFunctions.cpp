@@ -5,7 +5,9 @@
 #include "SessionState.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QRegularExpression>
+#include <QVarLengthArray>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -203,13 +205,16 @@ void nvlFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
 void concatFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
     const SessionState &s = *sessionOf(ctx);
-    QByteArray out;
+    // Most joined texts are short: they are put together without a trip to the heap.
+    QVarLengthArray<char, 256> out;
     for (int i = 0; i < argc; ++i) {
-        if (sqlite3_value_type(argv[i]) == SQLITE_TEXT)
+        if (sqlite3_value_type(argv[i]) == SQLITE_TEXT) {
             out.append(reinterpret_cast<const char *>(sqlite3_value_text(argv[i])),
                        sqlite3_value_bytes(argv[i]));
-        else
-            out.append(oracleText(argv[i], s).toUtf8());
+        } else {
+            const QByteArray text = oracleText(argv[i], s).toUtf8();
+            out.append(text.constData(), text.size());
+        }
     }
     if (out.isEmpty())
         sqlite3_result_null(ctx);
@@ -326,6 +331,11 @@ QString numberMaskText(double value, QString mask, const SessionState &s)
     return out;
 }
 
+struct MaskTexts {
+    QChar separator;
+    QHash<double, QByteArray> texts;
+};
+
 void toCharFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
 {
     const SessionState &s = *sessionOf(ctx);
@@ -353,7 +363,28 @@ void toCharFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
         resultText(ctx, OracleFunctions::numberText(value, s.decimalSeparator));
         return;
     }
-    resultText(ctx, numberMaskText(value, textOf(argv[1]).toUpper(), s));
+    // A statement's mask is the same on every row, and its rows repeat a few codes many times:
+    // the texts made for the mask are kept beside it while the statement runs.
+    auto *made = static_cast<MaskTexts *>(sqlite3_get_auxdata(ctx, 1));
+    if (!made) {
+        sqlite3_set_auxdata(ctx, 1, new MaskTexts, [](void *p) { delete static_cast<MaskTexts *>(p); });
+        made = static_cast<MaskTexts *>(sqlite3_get_auxdata(ctx, 1));
+    }
+    if (!made) { // the mask is not a constant: nothing to keep
+        resultText(ctx, numberMaskText(value, textOf(argv[1]).toUpper(), s));
+        return;
+    }
+    if (made->separator != s.decimalSeparator || made->texts.size() > 1024) {
+        made->separator = s.decimalSeparator;
+        made->texts.clear();
+    }
+    auto found = made->texts.constFind(value);
+    if (found == made->texts.cend())
+        found = made->texts.insert(value, numberMaskText(value, textOf(argv[1]).toUpper(), s).toUtf8());
+    if (found->isEmpty())
+        sqlite3_result_null(ctx);
+    else
+        sqlite3_result_text(ctx, found->constData(), int(found->size()), SQLITE_TRANSIENT);
 }
 
 void toDateFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)

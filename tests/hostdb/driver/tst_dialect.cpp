@@ -130,6 +130,10 @@ void DialectTest::constructs_data()
     QTest::newRow("TO_CHAR 7 with 00") << "SELECT TO_CHAR(7, '00') FROM dual" << QVariant(" 07");
     QTest::newRow("TO_CHAR 7 with 09") << "SELECT TO_CHAR(7, '09') FROM dual" << QVariant(" 07");
     QTest::newRow("TO_CHAR -7 with 00") << "SELECT TO_CHAR(-7, '00') FROM dual" << QVariant("-07");
+    QTest::newRow("TO_CHAR with one mask over rows of repeated values")
+        << "SELECT MIN(TO_CHAR(ID, '00')) || MAX(TO_CHAR(ID, '00')) || MAX(TO_CHAR(-ID, '00')) "
+           "FROM (SELECT ID FROM lote UNION ALL SELECT ID FROM lote)"
+        << QVariant(" 01 03-03");
     QTest::newRow("TO_CHAR overflow") << "SELECT TO_CHAR(123, '00') FROM dual" << QVariant("###");
     QTest::newRow("TO_CHAR of a date")
         << "SELECT TO_CHAR(TO_DATE('05/01/2026', 'DD/MM/YYYY'), 'DD/MM/YYYY') FROM dual"

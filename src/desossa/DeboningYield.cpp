@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QHash>
 #include <QMap>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <memory>
@@ -156,6 +157,9 @@ QStringList DeboningYield::sql(const QString &statement)
     const qsizetype order = tab.lastIndexOf(QLatin1String("\n ORDER BY "));
     if (order >= 0)
         tab.truncate(order);
+    // Nor do they read the tab's grand totals, which cost another pass over every row.
+    static const QRegularExpression grandTotal(QStringLiteral("SUM\\(SUM\\([^()]*\\)\\) OVER\\(\\)"));
+    tab.replace(grandTotal, QStringLiteral("NULL"));
     return Statements::text(summary).arg(tab).split(QLatin1Char('\n'));
 }
 

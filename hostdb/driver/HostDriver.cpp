@@ -108,8 +108,10 @@ bool HostDriver::open(const QString &db, const QString &user, const QString &, c
     sqlite3_extended_result_codes(m_session->db, 1);
     QString error;
     // Sorts and window buffers stay in memory, as on a server, not spilled to temporary files.
+    // A year's statements read more pages than the page cache holds: the file is read through
+    // a mapping rather than a copy per page, up to a few plant-years' size.
     if (!runPlain("PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON; "
-                  "PRAGMA temp_store = MEMORY;"))
+                  "PRAGMA temp_store = MEMORY; PRAGMA mmap_size = 536870912;"))
         return fail(ErrorText::fromConnection(m_session->db));
     if (!OracleFunctions::install(m_session->db, m_session.get(), &error))
         return fail(ErrorText::fromEngine(error));

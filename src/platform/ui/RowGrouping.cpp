@@ -5,6 +5,7 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -12,6 +13,44 @@ namespace {
 bool same(const QVariant &left, const QVariant &right)
 {
     return !RowGrouping::lessThan(left, right) && !RowGrouping::lessThan(right, left);
+}
+
+// The values as numbers that order as lessThan orders them, when every value is null, or every
+// other value is a valid date of one time spec, or a number; empty otherwise. A date counts by
+// its own day and time, as two dates of one spec compare: the offset from UTC is dear to find.
+QList<double> orderedNumbers(const QVariantList &keys)
+{
+    const auto first = std::find_if(keys.cbegin(), keys.cend(),
+                                    [](const QVariant &key) { return !key.isNull(); });
+    const bool dates = first == keys.cend() || ValueKind::isDate(*first);
+    const Qt::TimeSpec spec = dates && first != keys.cend() ? first->toDateTime().timeSpec()
+                                                            : Qt::LocalTime;
+    if (spec != Qt::LocalTime && spec != Qt::UTC)
+        return {};
+    const bool alike = std::all_of(first, keys.cend(), [dates, spec](const QVariant &key) {
+        if (key.isNull())
+            return true;
+        if (!dates)
+            return ValueKind::isNumber(key);
+        const QDateTime date = key.toDateTime();
+        return ValueKind::isDate(key) && date.isValid() && date.timeSpec() == spec;
+    });
+    if (!alike)
+        return {};
+    QList<double> numbers;
+    numbers.reserve(keys.size());
+    for (const QVariant &key : keys) {
+        if (key.isNull()) {
+            numbers.append(-std::numeric_limits<double>::infinity());
+        } else if (dates) {
+            const QDateTime date = key.toDateTime();
+            numbers.append(double(date.date().toJulianDay()) * 86400000.0
+                           + date.time().msecsSinceStartOfDay());
+        } else {
+            numbers.append(key.toDouble());
+        }
+    }
+    return numbers;
 }
 
 } // namespace
@@ -33,14 +72,25 @@ void RowGrouping::build(const QVariantList &keys)
     m_groups.clear();
     m_groupOfRow = QList<int>(keys.size(), -1);
 
+    // A year's rows mean millions of comparisons, and comparing two values converts both: a
+    // column of dates or of numbers is converted once, to numbers in the same order (null
+    // first).
+    const QList<double> numbers = orderedNumbers(keys);
+    const auto less = [&keys, &numbers](int a, int b) {
+        return numbers.isEmpty() ? lessThan(keys.at(a), keys.at(b)) : numbers.at(a) < numbers.at(b);
+    };
     QList<int> order(keys.size());
     std::iota(order.begin(), order.end(), 0);
-    // Stable, so rows keep their original order within a group.
-    std::stable_sort(order.begin(), order.end(),
-                     [&keys](int a, int b) { return lessThan(keys.at(a), keys.at(b)); });
+    // Stable, so rows keep their original order within a group. The rows mostly come in the
+    // groups' order already.
+    if (!std::is_sorted(order.cbegin(), order.cend(), less))
+        std::stable_sort(order.begin(), order.end(), less);
+    int first = -1; // the first row of the group being filled
     for (const int row : std::as_const(order)) {
-        if (m_groups.isEmpty() || !same(m_groups.last().key, keys.at(row)))
+        if (first < 0 || less(first, row)) {
             m_groups.append(Group{keys.at(row), {}, false});
+            first = row;
+        }
         m_groups.last().rows.append(row);
         m_groupOfRow[row] = int(m_groups.size()) - 1;
     }

@@ -46,6 +46,15 @@ void RowGroupingTest::groupsInValueOrderRowsInQueryOrder_data()
         << QVariantList{day(1), QDateTime(QDate(2026, 3, 1), QTime(10, 0))} << Groups{{1}, {0}};
     QTest::newRow("numbers by value, not by text")
         << QVariantList{10.0, 2.0, 10} << QVariantList{2.0, 10.0} << Groups{{1}, {0, 2}};
+    QTest::newRow("null numbers form the first group")
+        << QVariantList{3.0, QVariant(), -1.5, QVariant(), 3}
+        << QVariantList{QVariant(), -1.5, 3.0} << Groups{{1, 3}, {2}, {0, 4}};
+    QTest::newRow("dates already in order") << QVariantList{day(1), day(1), day(2), day(3)}
+                                            << QVariantList{day(1), day(2), day(3)}
+                                            << Groups{{0, 1}, {2}, {3}};
+    QTest::newRow("dates among texts order as texts")
+        << QVariantList{"2026-03-02", day(1), "2026-03-02"}
+        << QVariantList{day(1), "2026-03-02"} << Groups{{1}, {0, 2}};
     QTest::newRow("texts") << QVariantList{"b", "a", "b"} << QVariantList{"a", "b"}
                            << Groups{{1}, {0, 2}};
     QTest::newRow("one group") << QVariantList{day(5), day(5), day(5)} << QVariantList{day(5)}

@@ -42,18 +42,23 @@ QList<DeboningYield::Cut> cutsOf(const Query &production)
     const int quantidade = field("QUANTIDADE");
     QList<DeboningYield::Cut> cuts;
     QHash<QString, qsizetype> index;
+    // A product's rows mostly come one after another: the previous row's cut is tried first.
+    qsizetype last = -1;
     for (int row = 0; row < production.recordCount(); ++row) {
         const double code = production.value(row, familyCode).toDouble();
         const QString productKey = production.value(row, productCode).toString();
-        DeboningYield::Cut cut{code, production.value(row, family).toString(), productKey,
-                               production.value(row, product).toString(), 0, 0};
-        auto found = index.constFind(cut.key());
-        if (found == index.cend()) {
-            found = index.insert(cut.key(), cuts.size());
-            cuts.append(cut);
+        if (last < 0 || cuts.at(last).familyCode != code || cuts.at(last).productCode != productKey) {
+            const DeboningYield::Cut cut{code, production.value(row, family).toString(), productKey,
+                                         production.value(row, product).toString(), 0, 0};
+            auto found = index.constFind(cut.key());
+            if (found == index.cend()) {
+                found = index.insert(cut.key(), cuts.size());
+                cuts.append(cut);
+            }
+            last = *found;
         }
-        cuts[*found].weight += production.value(row, peso).toDouble();
-        cuts[*found].count += production.value(row, quantidade).toDouble();
+        cuts[last].weight += production.value(row, peso).toDouble();
+        cuts[last].count += production.value(row, quantidade).toDouble();
     }
     std::sort(cuts.begin(), cuts.end());
     return cuts;

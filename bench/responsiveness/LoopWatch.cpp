@@ -9,7 +9,10 @@
 LoopWatch::LoopWatch()
 {
     m_timer.setTimerType(Qt::PreciseTimer);
-    m_timer.setInterval(1);
+    // A gap is measured by the clock, not by counting ticks: a tick every 10 ms resolves the
+    // 100 ms target well, where one every millisecond woke the window's thread a thousand times
+    // a second and charged the watched side 5% that no user's window pays.
+    m_timer.setInterval(10);
     connect(&m_timer, &QTimer::timeout, this, [this] { turn(); });
 }
 

@@ -76,8 +76,8 @@ public:
     // Entry, production and reprocess, in that order.
     static const QStringList statements;
 
-    // One of `statements` as the yield runs it: summed per day (production per day and
-    // product), with the columns the figures are made of.
+    // One of `statements` as the yield runs it: summed per day (production as the tab's rows,
+    // a day, product and company each), with the columns the figures are made of.
     static QStringList sql(const QString &statement);
     // The filters bound as the screen's search binds them, family 0 and format "A".
     static void bind(Query &query, const Filters &filters);

@@ -292,11 +292,8 @@ void TF_RendimentoDesossa::Fill()
     cxGridRendimento->setExportName(GridExport::periodName(
         QStringLiteral("Rendimento"), filters.start, filters.end));
 
-    QChart *chart = YieldChart::build(m_spans, m_yield.total(), m_grouping);
-    QChart *old = ChartView->chart();
-    ChartView->setChart(chart);
-    delete old;
-    const QList<QAbstractSeries *> series = chart->series();
+    m_chart.reset(YieldChart::build(m_spans, m_yield.total(), m_grouping));
+    const QList<QAbstractSeries *> series = m_chart->series();
     for (QBarSet *set : static_cast<QBarSeries *>(series.at(0))->barSets()) {
         connect(set, &QBarSet::hovered, this,
                 [this](bool status, int index) { showHover(index, status); });
@@ -304,6 +301,26 @@ void TF_RendimentoDesossa::Fill()
     connect(static_cast<QLineSeries *>(series.at(1)), &QLineSeries::hovered, this,
             [this](const QPointF &point, bool state) { showHover(qRound(point.x()), state); });
     b_imprime->setEnabled(!m_spans.isEmpty());
+    if (isVisible())
+        showChart();
+}
+
+void TF_RendimentoDesossa::showEvent(QShowEvent *event)
+{
+    TF_Single_Form5::showEvent(event);
+    showChart();
+}
+
+// A chart lays out its axes and labels for the view's size: a view not yet shown is still a
+// few pixels wide, and the chart would be laid out twice, once for nothing. Never shown, as when
+// the report is printed unattended, it is never laid out.
+void TF_RendimentoDesossa::showChart()
+{
+    if (!m_chart)
+        return;
+    QChart *old = ChartView->chart();
+    ChartView->setChart(m_chart.release());
+    delete old;
 }
 
 void TF_RendimentoDesossa::fillRows()

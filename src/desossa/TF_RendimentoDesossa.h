@@ -7,6 +7,7 @@
 #include <memory>
 
 class DataGrid;
+class QChart;
 class QChartView;
 class QLabel;
 class QTabWidget;
@@ -71,7 +72,11 @@ public:
     // The report written to `path` without showing anything. Throws Error.
     void PrintToPdf(const QString &path);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    void showChart();
     void showHover(int span, bool shown);
     void fillRows();
     void buildCuts();
@@ -83,4 +88,6 @@ private:
     QList<DeboningYield::Span> m_rows;
     YieldByCut m_byCut;
     bool m_cutsFilled = false;
+    // Built by Fill, handed to the chart view once the view has its size.
+    std::unique_ptr<QChart> m_chart;
 };

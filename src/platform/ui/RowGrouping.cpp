@@ -16,24 +16,24 @@ bool same(const QVariant &left, const QVariant &right)
 }
 
 // The values as numbers that order as lessThan orders them, when every value is null, or every
-// other value is a valid date of one time spec, or a number; empty otherwise. A date counts by
-// its own day and time, as two dates of one spec compare: the offset from UTC is dear to find.
+// other value is a valid date, all local or all UTC, or a number; empty otherwise. A date counts
+// by its own day and time, as two local dates compare: the offset from UTC is dear to find.
 QList<double> orderedNumbers(const QVariantList &keys)
 {
     const auto first = std::find_if(keys.cbegin(), keys.cend(),
                                     [](const QVariant &key) { return !key.isNull(); });
     const bool dates = first == keys.cend() || ValueKind::isDate(*first);
-    const Qt::TimeSpec spec = dates && first != keys.cend() ? first->toDateTime().timeSpec()
-                                                            : Qt::LocalTime;
-    if (spec != Qt::LocalTime && spec != Qt::UTC)
+    const Qt::TimeSpec clock = dates && first != keys.cend() ? first->toDateTime().timeSpec()
+                                                             : Qt::LocalTime;
+    if (clock != Qt::LocalTime && clock != Qt::UTC)
         return {};
-    const bool alike = std::all_of(first, keys.cend(), [dates, spec](const QVariant &key) {
+    const bool alike = std::all_of(first, keys.cend(), [dates, clock](const QVariant &key) {
         if (key.isNull())
             return true;
         if (!dates)
             return ValueKind::isNumber(key);
         const QDateTime date = key.toDateTime();
-        return ValueKind::isDate(key) && date.isValid() && date.timeSpec() == spec;
+        return ValueKind::isDate(key) && date.isValid() && date.timeSpec() == clock;
     });
     if (!alike)
         return {};

@@ -100,7 +100,8 @@ TF_Preview::TF_Preview(QWidget *parent)
     NumEdit1->setToolTip(QStringLiteral("Ir para a página ..."));
     NumEdit1->setAlignment(TNumEdit::TAlignment::Center);
     NumEdit1->setDecimals(0);
-    NumEdit1->setShowSeparator(true);
+    // Written as the status line writes it, "4719", not as a quantity.
+    NumEdit1->setShowSeparator(false);
     NumEdit1->setValue(1);
     NumEdit1->setFixedWidth(60);
     QFont bold = NumEdit1->font();

@@ -49,6 +49,7 @@ private Q_SLOTS:
     void escapeCloses();
     void typedPageNumberReplacesTheShownOne_data();
     void typedPageNumberReplacesTheShownOne();
+    void farPageShowsFromItsTopNumberedAsTheStatusLine();
     void thumbnailsBesideWhitePages();
     void findKeys();
     void escapeInTheFindFieldClosesTheBarOnly();
@@ -197,8 +198,9 @@ void PreviewTest::homeAndEnd_data()
     QTest::addColumn<int>("modifiers");
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("position"); // within the page, after scrolling a little way down
-    QTest::newRow("Ctrl+Home") << int(Qt::Key_Home) << int(Qt::ControlModifier) << 1 << "any";
-    QTest::newRow("Ctrl+End") << int(Qt::Key_End) << int(Qt::ControlModifier) << 4 << "any";
+    // Another page shows from its top, wherever the last one was scrolled to.
+    QTest::newRow("Ctrl+Home") << int(Qt::Key_Home) << int(Qt::ControlModifier) << 1 << "top";
+    QTest::newRow("Ctrl+End") << int(Qt::Key_End) << int(Qt::ControlModifier) << 4 << "top";
     QTest::newRow("Home") << int(Qt::Key_Home) << int(Qt::NoModifier) << 2 << "top";
     QTest::newRow("End") << int(Qt::Key_End) << int(Qt::NoModifier) << 2 << "bottom";
     QTest::newRow("Ctrl+Shift+End scrolls only") << int(Qt::Key_End)
@@ -329,6 +331,32 @@ void PreviewTest::typedPageNumberReplacesTheShownOne()
         // The next number typed replaces this one too.
         QCOMPARE(box->selectedText(), box->text());
         QCOMPARE(m_preview->L_Status->text(), QStringLiteral("Página %1 de 4").arg(page));
+    });
+}
+
+void PreviewTest::farPageShowsFromItsTopNumberedAsTheStatusLine()
+{
+    for (int row = 4; row < 1200; ++row)
+        m_pipeline->addRow({QStringLiteral("linha %1").arg(row + 1)});
+    whileShown([this] {
+        ReportViewer *viewer = m_preview->ppViewer1;
+        TNumEdit *box = m_preview->NumEdit1;
+        m_preview->cbZoom->setCurrentIndex(m_preview->cbZoom->findText(QStringLiteral("150%")));
+        viewer->scrollToPageBottom();
+        QVERIFY(!viewer->isAtPageTop());
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("1100"));
+        key(Qt::Key_Return);
+        QCOMPARE(viewer->currentPage(), 1100);
+        QVERIFY(viewer->isAtPageTop());
+        viewer->scrollToPageBottom();
+        key(Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(viewer->currentPage(), 1200);
+        QVERIFY(viewer->isAtPageTop());
+        QCOMPARE(m_preview->L_Status->text(), QStringLiteral("Página 1200 de 1200"));
+        // Away from the box, the number reads as the status line writes it.
+        m_preview->cbZoom->setFocus();
+        QCOMPARE(box->text(), QStringLiteral("1200"));
     });
 }
 

@@ -88,13 +88,21 @@ void ReportSearch::next()
     if (m_hits.isEmpty() && isFinished())
         return;
     const int countBefore = count();
-    if (m_current + 1 >= count()) {
-        while (!isFinished() && !readPage()) {
-        }
-    }
     const int currentBefore = m_current;
-    if (!m_hits.isEmpty())
+    if (m_current < 0) {
+        // No hit shown yet: the first on or after the page the search started from, as far
+        // as the pages must be read for it; where there is none, the first of all.
+        while (m_current < 0 && !isFinished())
+            readPage();
+        if (m_current < 0 && !m_hits.isEmpty())
+            m_current = 0;
+    } else {
+        if (m_current + 1 >= count()) {
+            while (!isFinished() && !readPage()) {
+            }
+        }
         m_current = m_current + 1 < count() ? m_current + 1 : 0;
+    }
     announce(countBefore, currentBefore);
 }
 

@@ -86,6 +86,8 @@ void ReportViewer::gotoPage(int page)
     if (page == m_page)
         return;
     m_page = page;
+    // Another page is read from its top, wherever the last one was scrolled to.
+    verticalScrollBar()->setValue(0);
     viewport()->update();
     setStatus(pageStatus(m_page, pageCount()));
     Q_EMIT pageChanged(m_page);

@@ -33,7 +33,7 @@ public:
 
     int currentPage() const;
     int pageCount() const;
-    // A page outside the report shows the nearest one.
+    // A page outside the report shows the nearest one; another page shows from its top.
     void gotoPage(int page);
     void firstPage();
     void previousPage();

@@ -22,6 +22,8 @@ private Q_SLOTS:
     void pagesOfTheHits();
     void startsAtTheFirstHitFromThePageShown_data();
     void startsAtTheFirstHitFromThePageShown();
+    void nextBeforeAnyHitTurnsToTheFirst_data();
+    void nextBeforeAnyHitTurnsToTheFirst();
     void nextAndPreviousGoRound();
     void slicesReadPageByPage();
     void pagesAreReadOnce();
@@ -137,6 +139,37 @@ void tst_ReportSearch::startsAtTheFirstHitFromThePageShown()
     QCOMPARE(search.currentIndex(), current);
     QCOMPARE(search.current().page, page - 1);
     QCOMPARE(turns.size(), 1);
+}
+
+void tst_ReportSearch::nextBeforeAnyHitTurnsToTheFirst_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("fromPage"); // from 1
+    QTest::addColumn<int>("current");  // from 0, -1 for none
+    QTest::addColumn<int>("page");     // of the current hit, from 1
+
+    // Enter before a slice has read the page of the only hit: that hit is shown, not the next.
+    QTest::newRow("the only hit, on the last page") << "acem" << 1 << 0 << 5;
+    // Hits before the page shown are passed by; the first of three on it is the one shown.
+    QTest::newRow("the first on the page shown") << "00" << 3 << 2 << 3;
+    QTest::newRow("none past it: the first of all") << "coxao" << 3 << 0 << 1;
+    QTest::newRow("nowhere") << "fraldinha" << 1 << -1 << 0;
+}
+
+void tst_ReportSearch::nextBeforeAnyHitTurnsToTheFirst()
+{
+    QFETCH(QString, text);
+    QFETCH(int, fromPage);
+    QFETCH(int, current);
+    QFETCH(int, page);
+    ReportSearch search;
+    search.setModel(m_model);
+    search.start(text, fromPage - 1);
+    QSignalSpy turns(&search, &ReportSearch::currentChanged);
+    search.next();
+    QCOMPARE(search.currentIndex(), current);
+    QCOMPARE(search.current().page, page - 1);
+    QCOMPARE(turns.size(), current < 0 ? 0 : 1);
 }
 
 void tst_ReportSearch::nextAndPreviousGoRound()

@@ -165,6 +165,12 @@ QStringList DeboningYield::sql(const QString &statement)
     // Nor do they read the tab's grand totals, which cost another pass over every row.
     static const QRegularExpression grandTotal(QStringLiteral("SUM\\(SUM\\([^()]*\\)\\) OVER\\(\\)"));
     tab.replace(grandTotal, QStringLiteral("NULL"));
+    // The entry tab dates its rows by their production order's day, which may lie outside the
+    // period of the weighings it lists: a day's entry in the yield is what was weighed that day.
+    if (statement == QLatin1String("Q_EntradaAgrupado")) {
+        static const QRegularExpression orderDay(QStringLiteral("\\bO\\.DATA\\b"));
+        tab.replace(orderDay, QStringLiteral("TRUNC(P.DATA_MOVIMENTO)"));
+    }
     return Statements::text(summary).arg(tab).split(QLatin1Char('\n'));
 }
 

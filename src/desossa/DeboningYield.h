@@ -11,7 +11,8 @@ class Query;
 
 // The deboning room's yield: what the entry, production and reprocess tabs list for one
 // company, line, site and period (every family, one row a day), their weights and counts
-// added up per day. The tabs' own statements run, so the figures are the tabs' figures.
+// added up per day. The tabs' own statements run, so the figures are the tabs' figures; only
+// the entry is dated by the day of its weighings rather than of their production orders.
 class DeboningYield final
 {
 public:

@@ -98,6 +98,14 @@ void RendimentoPdfTest::pdfHoldsTheDaysAndTheTotal_data()
                        "11/03/2025 0,000 0 55,000 2 10,000 1 55,000",
                        "12/03/2025 80,000 1 0,000 0 0,000 0 0,00 -80,000",
                        "Total 390,000 4 275,500 5 10,000 1 70,64 -114,500"};
+    // Order 407, dated 31/03, weighed 100 kg on 01/04 and 50 kg on 02/04; order 408, dated
+    // 03/04, weighed 30 kg on 02/04: the rows are the weighings' days. 70 / 100 = 70 %,
+    // 60 / 80 = 75 %, the period 130 / 180 = 72.22 %.
+    QTest::newRow("company 7, orders dated outside their weighings")
+        << 7 << "01/04/2025" << "02/04/2025"
+        << QStringList{"01/04/2025 100,000 1 70,000 1 0,000 0 70,00 -30,000",
+                       "02/04/2025 80,000 2 60,000 1 0,000 0 75,00 -20,000",
+                       "Total 180,000 3 130,000 2 0,000 0 72,22 -50,000"};
     // Production and no entry in the whole period: the total's yield is blank too.
     QTest::newRow("company 7, the day without entry")
         << 7 << "11/03/2025" << "11/03/2025"

@@ -117,6 +117,18 @@ void TestSqlRendimento::days_data()
                                         << "80|1|55|2|10|1|68.7500|-25";
     QTest::newRow("a day without rows") << over(D1.addDays(-1), D1.addDays(-1)) << QStringList{}
                                         << "0|0|0|0|0|0|none|0";
+    // Order 407 is dated 31/03, order 408 03/04; they were weighed on 01/04 and 02/04: a
+    // day's entry is what was weighed that day. 70 / 100 = 70 %, 60 / 80 = 75 %,
+    // 130 / 180 = 72.2222 %.
+    QTest::newRow("orders dated outside their weighings")
+        << over(QDate(2025, 4, 1), QDate(2025, 4, 2), 7)
+        << QStringList{"2025-04-01: 100|1|70|1|0|0|70.0000|-30",
+                       "2025-04-02: 80|2|60|1|0|0|75.0000|-20"}
+        << "180|3|130|2|0|0|72.2222|-50";
+    QTest::newRow("the weighings of an order dated after them")
+        << over(QDate(2025, 4, 2), QDate(2025, 4, 2), 7)
+        << QStringList{"2025-04-02: 80|2|60|1|0|0|75.0000|-20"}
+        << "80|2|60|1|0|0|75.0000|-20";
 }
 
 void TestSqlRendimento::days()
@@ -130,6 +142,18 @@ void TestSqlRendimento::days()
         actual << day.date.toString(Qt::ISODate) + QStringLiteral(": ") + text(day.figures);
     QCOMPARE(actual, days);
     QCOMPARE(text(yield.total()), total);
+    // Every row, a day, a week or a month, lies within the period and adds up to its total.
+    for (const auto grouping : {DeboningYield::Grouping::Day, DeboningYield::Grouping::Week,
+                                DeboningYield::Grouping::Month}) {
+        Figures sum;
+        for (const DeboningYield::Span &span : yield.spans(grouping, filters.start, filters.end)) {
+            QVERIFY(filters.start <= span.first);
+            QVERIFY(span.first <= span.last);
+            QVERIFY(span.last <= filters.end);
+            sum += span.figures;
+        }
+        QCOMPARE(text(sum), total);
+    }
 }
 
 void TestSqlRendimento::groupingFollowsThePeriodsLength_data()

@@ -1,8 +1,11 @@
 #include "DeboningReportTemplate.h"
 
+#include "DateFormat.h"
 #include "Report.h"
+#include "ReportTotals.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 using Style = ReportElement::FontStyle;
@@ -183,7 +186,7 @@ void DeboningReportTemplate::addTotals(Report &report, const QString &group, Col
                      .setFont(summary ? 8 : row.points, row.style).setAlignment(Qt::AlignRight));
     }
     for (const Column &column : columns) {
-        if (column.sum == Sum::Total)
+        if (column.sum == Sum::Total || column.sum == Sum::TotalOfValues)
             report.addTotal(totalName(group, column.field), QLatin1String(column.field), group);
         else if (column.sum == Sum::WeightedMean)
             report.addTotal(totalName(group, column.field), QLatin1String(column.field), group,
@@ -197,14 +200,28 @@ void DeboningReportTemplate::addTotals(Report &report, const QString &group, Col
         case Sum::Total:
             element = ReportElement::total(totalName(group, column.field));
             break;
+        case Sum::TotalOfValues:
+            element = ReportElement::computed(
+                [name = totalName(group, column.field)](const ReportTotals &totals) {
+                    return totals.hasValues(name) ? QVariant(totals.value(name)) : QVariant();
+                });
+            break;
         case Sum::Average:
             element = ReportElement::ratio(totalName(group, "PESO"),
                                            totalName(group, "QUANTIDADE"),
                                            row.averageZeroTest);
             break;
         case Sum::WeightedMean:
-            element = ReportElement::ratio(totalName(group, column.field),
-                                           totalName(group, "PESO"), row.averageZeroTest);
+            element = ReportElement::computed(
+                [value = totalName(group, column.field),
+                 weight = totalName(group, "PESO")](const ReportTotals &totals) -> QVariant {
+                    // Weights that add up to nothing, none or cancelled to below a gram's
+                    // half, weigh no price: Σ weight × value alone is none.
+                    const double weights = totals.value(weight);
+                    if (std::abs(weights) < 0.0005)
+                        return {};
+                    return totals.value(value) / weights;
+                });
             break;
         }
         band.add(element.setGeometry(column.left, textTop, column.width, 0)

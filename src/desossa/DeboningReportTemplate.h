@@ -22,10 +22,12 @@ public:
     static const char *const percentPattern;
     static const QColor silver;
 
-    // What a column prints in a footer or summary: nothing, its sum, the mean weight of a box
-    // (weight over boxes), or its mean weighted by weight (Σ weight × value ÷ Σ weight), as a
-    // price per kilogram is.
-    enum class Sum { None, Total, Average, WeightedMean };
+    // What a column prints in a footer or summary: nothing, its sum, its sum only where a row
+    // of the band's scope has a value (blank rows, as shares of no entry, add up to a blank),
+    // the mean weight of a box (weight over boxes), or its mean weighted by weight
+    // (Σ weight × value ÷ Σ weight, blank where the weights add up to 0), as a price per
+    // kilogram is.
+    enum class Sum { None, Total, TotalOfValues, Average, WeightedMean };
 
     struct Column
     {

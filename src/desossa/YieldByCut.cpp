@@ -31,6 +31,17 @@ std::optional<double> YieldByCut::Row::change() const
 DeboningYield::Filters YieldByCut::previousPeriod(const DeboningYield::Filters &filters)
 {
     DeboningYield::Filters previous = filters;
+    // A whole calendar year, quarter or month is read against the one before it, as a
+    // supervisor compares them: March against February, not against 29 days before it.
+    const QDate &start = filters.start;
+    for (const int months : {12, 3, 1}) {
+        if (start.day() == 1 && (start.month() - 1) % months == 0
+            && filters.end == start.addMonths(months).addDays(-1)) {
+            previous.start = start.addMonths(-months);
+            previous.end = start.addDays(-1);
+            return previous;
+        }
+    }
     const qint64 days = filters.start.daysTo(filters.end) + 1;
     previous.end = filters.start.addDays(-1);
     previous.start = filters.start.addDays(-days);

@@ -8,7 +8,7 @@
 
 // "Rendimento por Corte": each product made in a period, by family and product, with its
 // weight, its share of the period's entry (its yield) and its share of production, beside
-// the same for the period of equal length just before it, and the change of its yield.
+// the same for the period before it, and the change of its yield.
 class YieldByCut final
 {
 public:
@@ -26,7 +26,8 @@ public:
         std::optional<double> change() const;
     };
 
-    // The period of as many days ending the day before `filters` starts.
+    // The calendar year, quarter or month before a whole one; else the period of as many days
+    // ending the day before `filters` starts.
     static DeboningYield::Filters previousPeriod(const DeboningYield::Filters &filters);
 
     YieldByCut() = default;

@@ -26,6 +26,8 @@ public:
     void resetAll();
     // Zero for a name never defined.
     double value(const QString &name) const;
+    // Whether a row since its last reset gave it a value: a sum of blanks is no figure.
+    bool hasValues(const QString &name) const;
     // Every sum as it stands, in the order defined, to go back to later.
     void saveValues(std::vector<double> &values) const;
     void restoreValues(const std::vector<double> &values);
@@ -37,6 +39,7 @@ private:
         QString factor;
         int level;
         double value;
+        int values; // rows that gave it a value
     };
 
     QList<Sum> m_sums;

@@ -97,6 +97,8 @@ private Q_SLOTS:
     void entryGroupHeadersRepeatOnAContinuationPage();
     void entryAverageWithoutBoxes_data();
     void entryAverageWithoutBoxes();
+    void entryPriceWithoutWeight_data();
+    void entryPriceWithoutWeight();
     void productionNewPagePerFamily();
     void reprocessAndReprint_data();
     void reprocessAndReprint();
@@ -249,6 +251,44 @@ void ReportTemplatesTest::entryAverageWithoutBoxes()
     expected << "Total Geral | 0 | 49,000 | 7,08 | 49,000 | 0,800 | 1,600 | 0,400 | 0,200 | 0,100";
     QString missing;
     QVERIFY2(inOrder(pageLines(report.layout(), 0), expected, &missing), qPrintable(missing));
+}
+
+void ReportTemplatesTest::entryPriceWithoutWeight_data()
+{
+    // A family's weighings: boxes, weight and R$ a row.
+    QTest::addColumn<QList<QVariantList>>("weighings");
+    QTest::addColumn<QString>("total"); // the family's and the report's totals, R$ blank
+    // 40 × 8 - 40 × 7 = 40 would read as a price of R$ 40,00 over no weight at all.
+    QTest::newRow("a weighing and its reversal")
+        << QList<QVariantList>{{1, 40.0, 8.0}, {1, -40.0, 7.0}}
+        << "| 2 | 0,000 | 0,000 | 0,000 | 0,000 | 0,000 | 0,000 | 0,000";
+    // 0,1 + 0,2 - 0,3 leaves a trace of a gram's millionth in binary: no weight either.
+    QTest::newRow("tenths that cancel")
+        << QList<QVariantList>{{1, 0.1, 8.0}, {1, 0.2, 8.0}, {1, -0.3, 8.0}}
+        << "| 3 | 0,000 | 0,000 | 0,000 | 0,000 | 0,000 | 0,000 | 0,000";
+    QTest::newRow("nothing weighed") << QList<QVariantList>{{0, 0.0, 5.0}}
+                                     << "| 0 | 0,000 | 0,000 | 0,000 | 0,000 | 0,000 | 0,000 | 0,000";
+}
+
+void ReportTemplatesTest::entryPriceWithoutWeight()
+{
+    QFETCH(QList<QVariantList>, weighings);
+    QFETCH(QString, total);
+    MemoryPipeline rows(entryFields);
+    int product = 101;
+    for (const QVariantList &w : weighings)
+        rows.addRow(weighing({}, 10, product++, w.at(0).toInt(), w.at(1).toDouble(),
+                             w.at(2).toDouble(), 0, 0));
+    Report report(&rows);
+    ReportEntradaTemplate::build(report);
+    prepare(report, "ppNomeUsuario", "ppLinhaProducao", "ppFamilia", "ppGroup7", false,
+            "ppGHEntradaDesossaLocal", false);
+    QString missing;
+    QVERIFY2(inOrder(pageLines(report.layout(), 0),
+                     {QStringLiteral("Total Família ") + total,
+                      QStringLiteral("Total Geral ") + total},
+                     &missing),
+             qPrintable(missing));
 }
 
 void ReportTemplatesTest::productionNewPagePerFamily()

@@ -38,6 +38,7 @@ private Q_SLOTS:
     void cleanup();
     void pdfHoldsTheDaysAndTheTotal_data();
     void pdfHoldsTheDaysAndTheTotal();
+    void cutsWithoutEntryBeforeLeaveItsTotalsBlank();
     void diskFullMidwayKeepsTheOlderFile();
 
 private:
@@ -139,6 +140,31 @@ void RendimentoPdfTest::pdfHoldsTheDaysAndTheTotal()
     }
     for (const char *word : {"inf", "nan", "∞"})
         QVERIFY2(!text.contains(QString::fromUtf8(word), Qt::CaseInsensitive), qPrintable(text));
+}
+
+void RendimentoPdfTest::cutsWithoutEntryBeforeLeaveItsTotalsBlank()
+{
+    // 15/03-16/03, company 7: entry 250 kg; Acém 150 kg, Retalho 50 kg, both of family 10.
+    // Yields 60 % and 20 %, the family's 80 %; shares 75 % and 25 %, 100 %. Nothing was
+    // weighed on 13/03-14/03: the previous period's shares and the change are blank, and so
+    // are their totals, beside a previous weight of 0.
+    QTemporaryDir dir;
+    const PrintRequest request = yieldRequest(dir.filePath(QStringLiteral("rendimento.pdf")),
+                                              QStringLiteral("15/03/2025"),
+                                              QStringLiteral("16/03/2025"), 7);
+    TF_ConsultaEntradaProducaoDesossa screen;
+    DeboningScreenRequest::print(screen, request);
+    const QString text = pdfText(request.pdf);
+    QStringList written = text.split(QLatin1Char('\n'));
+    for (QString &line : written)
+        line = line.trimmed();
+    qsizetype at = 0;
+    for (const QString &line : {QStringLiteral("Período anterior: 13/03/2025 à 14/03/2025"),
+                                QStringLiteral("Total da Família 200,000 80,00 100,00 0,000"),
+                                QStringLiteral("Total 200,000 80,00 100,00 0,000")}) {
+        at = written.indexOf(line, at);
+        QVERIFY2(at >= 0, qPrintable(line + QStringLiteral("\n--- in ---\n") + text));
+    }
 }
 
 void RendimentoPdfTest::diskFullMidwayKeepsTheOlderFile()

@@ -66,6 +66,8 @@ private Q_SLOTS:
     void spans();
     void implausibleYields_data();
     void implausibleYields();
+    void previousPeriod_data();
+    void previousPeriod();
     void cuts_data();
     void cuts();
 
@@ -236,6 +238,48 @@ void TestSqlRendimento::implausibleYields()
     figures.entryWeight = entry;
     figures.productionWeight = production;
     QCOMPARE(figures.implausible(), implausible);
+}
+
+void TestSqlRendimento::previousPeriod_data()
+{
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QDate>("end");
+    QTest::addColumn<QString>("previous"); // first..last
+    QTest::newRow("a year") << QDate(2025, 1, 1) << QDate(2025, 12, 31) << "2024-01-01..2024-12-31";
+    QTest::newRow("a leap year") << QDate(2024, 1, 1) << QDate(2024, 12, 31)
+                                 << "2023-01-01..2023-12-31";
+    QTest::newRow("a quarter") << QDate(2025, 4, 1) << QDate(2025, 6, 30)
+                               << "2025-01-01..2025-03-31";
+    QTest::newRow("the first quarter") << QDate(2025, 1, 1) << QDate(2025, 3, 31)
+                                       << "2024-10-01..2024-12-31";
+    QTest::newRow("March") << QDate(2025, 3, 1) << QDate(2025, 3, 31) << "2025-02-01..2025-02-28";
+    QTest::newRow("a leap March") << QDate(2024, 3, 1) << QDate(2024, 3, 31)
+                                  << "2024-02-01..2024-02-29";
+    QTest::newRow("January") << QDate(2025, 1, 1) << QDate(2025, 1, 31) << "2024-12-01..2024-12-31";
+    // Anything else: as many days before. 02/03 to 31/03 is 30 days.
+    QTest::newRow("a month from its second day") << QDate(2025, 3, 2) << QDate(2025, 3, 31)
+                                                 << "2025-01-31..2025-03-01";
+    // 59 days, and 89 days from a month not starting a quarter.
+    QTest::newRow("two months") << QDate(2025, 1, 1) << QDate(2025, 2, 28)
+                                << "2024-11-03..2024-12-31";
+    QTest::newRow("three months, not a quarter") << QDate(2025, 2, 1) << QDate(2025, 4, 30)
+                                                 << "2024-11-04..2025-01-31";
+    QTest::newRow("a month to the day") << QDate(2025, 3, 15) << QDate(2025, 4, 14)
+                                        << "2025-02-12..2025-03-14";
+    QTest::newRow("a day") << QDate(2025, 3, 1) << QDate(2025, 3, 1) << "2025-02-28..2025-02-28";
+}
+
+void TestSqlRendimento::previousPeriod()
+{
+    QFETCH(QDate, start);
+    QFETCH(QDate, end);
+    QFETCH(QString, previous);
+    const Filters before = YieldByCut::previousPeriod(over(start, end, 7, 5));
+    QCOMPARE(before.start.toString(Qt::ISODate) + QStringLiteral("..")
+                 + before.end.toString(Qt::ISODate),
+             previous);
+    QCOMPARE(before.company, 7.0);
+    QCOMPARE(before.line, 5.0);
 }
 
 void TestSqlRendimento::cuts_data()

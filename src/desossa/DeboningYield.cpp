@@ -113,7 +113,9 @@ DeboningYield::Figures &DeboningYield::Figures::operator+=(const Figures &other)
 bool DeboningYield::Figures::implausible() const
 {
     const std::optional<double> value = yield();
-    return value && (*value > 100 || *value < 40);
+    if (!value)
+        return productionWeight != 0;
+    return *value > 100 || *value < 40;
 }
 
 DeboningYield::Grouping DeboningYield::grouping(const QDate &start, const QDate &end)

@@ -37,8 +37,8 @@ public:
         // Production less entry: what the day lost is negative.
         double difference() const;
         Figures &operator+=(const Figures &other);
-        // A yield no deboning room makes: above 100% or below 40%. The supervisor must see
-        // it, for it tells of weights missing or wrong.
+        // A yield no deboning room makes: above 100% or below 40%, or production without
+        // entry. The supervisor must see it, for it tells of weights missing or wrong.
         bool implausible() const;
     };
 

@@ -33,7 +33,7 @@ const QColor gridColour(200, 200, 200);
 
 const QString entryName = QStringLiteral("Entrada (kg)");
 const QString productionName = QStringLiteral("Produção (kg)");
-const QString markName = QStringLiteral("Dia fora de 40% a 100%");
+const QString markName = QStringLiteral("Dia fora de 40% a 100% ou sem entrada");
 const QString kilogramsTitle = QStringLiteral("kg");
 const QString percentTitle = QStringLiteral("Rendimento (%)");
 
@@ -133,12 +133,13 @@ QChart *YieldChart::build(const QList<Span> &spans, const Figures &total, Groupi
         entry->append(figures.entryWeight);
         production->append(figures.productionWeight);
         labels << spanLabel(spans.at(i), grouping, locale);
-        // A span without entry has no yield: the line passes it by.
-        if (const std::optional<double> value = figures.yield()) {
+        // A span without entry has no yield: the line passes it by, a mark on its axis
+        // tells of its production.
+        const std::optional<double> value = figures.yield();
+        if (value)
             daily->append(double(i), *value);
-            if (spans.at(i).implausibleDays > 0)
-                marks->append(double(i), *value);
-        }
+        if (spans.at(i).implausibleDays > 0)
+            marks->append(double(i), value.value_or(0));
     }
     auto *bars = new QBarSeries;
     bars->append(entry);
@@ -255,15 +256,17 @@ QList<ReportElement> YieldChart::draw(const QList<Span> &spans, const Figures &t
                  plot.bottom() + 0.5, 2 * widest, Qt::AlignHCenter);
         }
         const std::optional<double> value = figures.yield();
+        const bool marked = spans.at(i).implausibleDays > 0;
         if (!value) {
             endDaily();
-            continue;
+            if (!marked)
+                continue;
         }
-        const QPointF point(left + slot / 2, percentY(*value));
-        daily.append(point);
-        const double mark = spans.at(i).implausibleDays > 0 ? 1.8 : 0.9;
-        elements.append(ReportElement::box(spans.at(i).implausibleDays > 0 ? markColour
-                                                                           : dailyColour)
+        const QPointF point(left + slot / 2, percentY(value.value_or(0)));
+        if (value)
+            daily.append(point);
+        const double mark = marked ? 1.8 : 0.9;
+        elements.append(ReportElement::box(marked ? markColour : dailyColour)
                             .setGeometry(point.x() - mark / 2, point.y() - mark / 2, mark,
                                          mark));
     }
@@ -327,9 +330,12 @@ QString YieldChart::spanText(const Span &span, const QLocale &locale)
             .arg(yield ? percent.format(*yield, locale) + QLatin1Char('%')
                        : QStringLiteral("sem entrada")),
         QStringLiteral("Diferença: %1 kg").arg(weight.format(f.difference(), locale))};
-    if (span.implausibleDays > 0 && span.first == span.last)
+    if (span.implausibleDays > 0 && span.first == span.last && !yield)
+        lines << QStringLiteral("Produção sem entrada: verifique as pesagens");
+    else if (span.implausibleDays > 0 && span.first == span.last)
         lines << QStringLiteral("Rendimento fora de 40% a 100%: verifique as pesagens");
     else if (span.implausibleDays > 0)
-        lines << QStringLiteral("Dias fora de 40% a 100%: %1").arg(span.implausibleDays);
+        lines << QStringLiteral("Dias fora de 40% a 100% ou sem entrada: %1")
+                     .arg(span.implausibleDays);
     return lines.join(QLatin1Char('\n'));
 }

@@ -456,10 +456,13 @@ void RendimentoTest::implausibleSpansAreMarked()
 {
     const QDate day(2025, 3, 10);
     const QDate next = day.addDays(1);
-    const QDate last = day.addDays(2);
+    const QDate third = day.addDays(2);
+    const QDate last = day.addDays(3);
+    // The last day made 55 kg of nothing that entered: no yield, yet a fault all the same.
     const QList<DeboningYield::Span> spans{{day, day, Figures{100, 1, 75, 1, 0, 0}, 0},
                                            {next, next, Figures{100, 1, 479, 1, 0, 0}, 1},
-                                           {last, last, Figures{100, 1, 70, 1, 0, 0}, 0}};
+                                           {third, third, Figures{100, 1, 70, 1, 0, 0}, 0},
+                                           {last, last, Figures{0, 0, 55, 2, 0, 0}, 1}};
     const DeboningYield::Grouping days = DeboningYield::Grouping::Day;
     Figures total;
     for (const DeboningYield::Span &span : spans)
@@ -467,15 +470,17 @@ void RendimentoTest::implausibleSpansAreMarked()
     const std::unique_ptr<QChart> chart(YieldChart::build(spans, total, days));
     auto *marks = qobject_cast<QScatterSeries *>(chart->series().at(2));
     QVERIFY(marks);
-    QCOMPARE(marks->name(), QStringLiteral("Dia fora de 40% a 100%"));
-    QCOMPARE(marks->points(), QList<QPointF>{QPointF(1, 479)});
+    QCOMPARE(marks->name(), QStringLiteral("Dia fora de 40% a 100% ou sem entrada"));
+    QCOMPARE(marks->points(), (QList<QPointF>{QPointF(1, 479), QPointF(3, 0)}));
     QVERIFY(YieldChart::spanText(spans.at(1)).endsWith(QStringLiteral("verifique as pesagens")));
+    QVERIFY(YieldChart::spanText(spans.at(3)).endsWith(
+        QStringLiteral("Produção sem entrada: verifique as pesagens")));
 
     int red = 0;
     const QColor markColour(200, 0, 0);
     for (const ReportElement &element : YieldChart::draw(spans, total, days, QSizeF(280, 72)))
         red += element.kind() == ReportElement::Kind::Box && element.fill() == markColour ? 1 : 0;
-    QCOMPARE(red, 2); // the day's point and the legend's
+    QCOMPARE(red, 3); // the two days' points and the legend's
 }
 
 void RendimentoTest::cutsTabListsTheProducts()

@@ -181,23 +181,24 @@ void TestSqlRendimento::spans_data()
 {
     QTest::addColumn<DeboningYield::Grouping>("grouping");
     QTest::addColumn<QStringList>("spans"); // first..last: entry|production|implausible days
-    // Company 7, 10/03 to 18/03. Days: D1 220 / 150.5, D2 0 / 55, D3 80 / 0 (0 %, implausible),
-    // 15/03 250 / 150 (60 %), 16/03 0 / 50, D5 200 / 100 and D6 200 / 100 (50 %).
+    // Company 7, 10/03 to 18/03. Days: D1 220 / 150.5, D2 0 / 55 (production without entry,
+    // implausible), D3 80 / 0 (0 %, implausible), 15/03 250 / 150 (60 %), 16/03 0 / 50
+    // (implausible), D5 200 / 100 and D6 200 / 100 (50 %).
     QTest::newRow("days") << DeboningYield::Grouping::Day
                           << QStringList{"2025-03-10..2025-03-10: 220|150.5|0",
-                                         "2025-03-11..2025-03-11: 0|55|0",
+                                         "2025-03-11..2025-03-11: 0|55|1",
                                          "2025-03-12..2025-03-12: 80|0|1",
                                          "2025-03-15..2025-03-15: 250|150|0",
-                                         "2025-03-16..2025-03-16: 0|50|0",
+                                         "2025-03-16..2025-03-16: 0|50|1",
                                          "2025-03-17..2025-03-17: 200|100|0",
                                          "2025-03-18..2025-03-18: 200|100|0"};
     // Monday 10/03 to Sunday 16/03: 220 + 80 + 250 = 550, 150.5 + 55 + 150 + 50 = 405.5; the
     // next week cut at the period's end.
     QTest::newRow("weeks") << DeboningYield::Grouping::Week
-                           << QStringList{"2025-03-10..2025-03-16: 550|405.5|1",
+                           << QStringList{"2025-03-10..2025-03-16: 550|405.5|3",
                                           "2025-03-17..2025-03-18: 400|200|0"};
     QTest::newRow("months") << DeboningYield::Grouping::Month
-                            << QStringList{"2025-03-10..2025-03-18: 950|605.5|1"};
+                            << QStringList{"2025-03-10..2025-03-18: 950|605.5|3"};
 }
 
 void TestSqlRendimento::spans()
@@ -226,7 +227,10 @@ void TestSqlRendimento::implausibleYields_data()
     QTest::newRow("40 %") << 100.0 << 40.0 << false;
     QTest::newRow("just below 40 %") << 100.0 << 39.99 << true;
     QTest::newRow("479 %") << 100.0 << 479.0 << true;
-    QTest::newRow("no entry") << 0.0 << 55.0 << false;
+    QTest::newRow("production without entry") << 0.0 << 55.0 << true;
+    QTest::newRow("a reversal without entry") << 0.0 << -5.0 << true;
+    QTest::newRow("nothing at all") << 0.0 << 0.0 << false;
+    QTest::newRow("entry without production") << 80.0 << 0.0 << true;
 }
 
 void TestSqlRendimento::implausibleYields()

@@ -75,7 +75,9 @@ double DeboningReportTemplate::addPageHeader(Report &report, const QString &titl
         header.add(element.setGeometry(0, top, 150, 0).setFont(8, Style::Italic).setAutoWidth());
     };
     italic(ReportElement::field(QStringLiteral("P_EMPRESA")), 7.0);
-    italic(ReportElement::field(QStringLiteral("P_PERIODO")), 10.5);
+    // Written from the bound dates in the locale's format, as the rows' dates are.
+    italic(ReportElement::text(QStringLiteral("Periodo")).setName(QStringLiteral("P_PERIODO")),
+           10.5);
     italic(ReportElement::text(QStringLiteral("Label")).setName(lineLabel), 14.0);
     italic(ReportElement::text(QStringLiteral("Familia")).setName(familyLabel), 17.5);
     constexpr double height = 21.5;
@@ -234,4 +236,10 @@ void DeboningReportTemplate::addTotals(Report &report, const QString &group, Col
         height += 0.6;
     }
     band.setHeight(height);
+}
+
+QString DeboningReportTemplate::periodText(const QDate &start, const QDate &end)
+{
+    return QStringLiteral("%1 à %2").arg(start.toString(DateFormat::shortDate()),
+                                         end.toString(DateFormat::shortDate()));
 }

@@ -2,6 +2,7 @@
 
 #include "ReportElement.h"
 
+#include <QDate>
 #include <QSizeF>
 #include <QString>
 
@@ -58,8 +59,8 @@ public:
     // Paper, margins and the page footer; `userLabel` names the footer's user label. The
     // page number keeps to the right edge of any paper.
     static void setUp(Report &report, const QString &userLabel, const QSizeF &paper = a4Portrait);
-    // The title, the company and period, the line and family labels; returns the height
-    // used, under which a report may add more.
+    // The title, the company, the period label "P_PERIODO" (filled in before printing), the
+    // line and family labels; returns the height used, under which a report may add more.
     static double addPageHeader(Report &report, const QString &title, const QString &lineLabel,
                                 const QString &familyLabel);
     // A full-width silver box holding "Data:" and the date.
@@ -81,6 +82,9 @@ public:
     // that have one. No group: the report's summary with the grand totals and a closing rule.
     static void addTotals(Report &report, const QString &group, Columns columns,
                           const char *captionColumn, const TotalsRow &row);
+
+    // The period as the headings write it: the locale's short dates, "à" between them.
+    static QString periodText(const QDate &start, const QDate &end);
 
     static constexpr double printableWidth = 210.079 - 2 * 6.35;
 };

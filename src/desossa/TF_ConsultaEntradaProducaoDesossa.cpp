@@ -5,6 +5,7 @@
 #include "Cancelled.h"
 #include "DataGrid.h"
 #include "DateEdit.h"
+#include "DeboningReportTemplate.h"
 #include "DeboningScreenLayout.h"
 #include "GridExport.h"
 #include "Helpers.h"
@@ -501,9 +502,18 @@ void TF_ConsultaEntradaProducaoDesossa::b_rendimentoClick(QObject *)
 void TF_ConsultaEntradaProducaoDesossa::fillReportLabels(Report &report, const QString &userLabel,
                                                          const QString &lineLabel,
                                                          const QString &familyLabel,
-                                                         const QString &dateGroup)
+                                                         const QString &dateGroup,
+                                                         const Query &query,
+                                                         const QString &periodCaption)
 {
     report.element(userLabel)->setText(QStringLiteral("Usuário: ") + UsuarioAtual());
+    // The statements write the period dd/mm/yyyy whatever the locale: the heading writes it
+    // as the rows' dates are written.
+    report.element(QStringLiteral("P_PERIODO"))
+        ->setText(periodCaption
+                  + DeboningReportTemplate::periodText(
+                      query.param(QStringLiteral("DATA_INICIAL")).toDate(),
+                      query.param(QStringLiteral("DATA_FINAL")).toDate()));
     report.element(lineLabel)->setText(QStringLiteral("Linha de Produção: ")
                                        + Q_Linha->fieldByName(QStringLiteral("descricao")).asString());
     report.element(familyLabel)->setText(QStringLiteral("Família: ") + Label8->text());
@@ -515,25 +525,29 @@ void TF_ConsultaEntradaProducaoDesossa::fillReportLabels(Report &report, const Q
 void TF_ConsultaEntradaProducaoDesossa::ReportEntradaBeforePrint(QObject *)
 {
     fillReportLabels(*ReportEntrada, QStringLiteral("ppNomeUsuario"), QStringLiteral("ppLinhaProducao"),
-                     QStringLiteral("ppFamilia"), QStringLiteral("ppGroup7"));
+                     QStringLiteral("ppFamilia"), QStringLiteral("ppGroup7"),
+                     *Q_Entrada_Impressao, QStringLiteral("Período : "));
 }
 
 void TF_ConsultaEntradaProducaoDesossa::ReportProducaoBeforePrint(QObject *)
 {
     fillReportLabels(*ReportProducao, QStringLiteral("ppNomeUsuario1"), QStringLiteral("ppLabel51"),
-                     QStringLiteral("ppLabel54"), QStringLiteral("ppGroup8"));
+                     QStringLiteral("ppLabel54"), QStringLiteral("ppGroup8"),
+                     *Q_Producao_Impressao, QStringLiteral("Período: "));
 }
 
 void TF_ConsultaEntradaProducaoDesossa::ReportReprocessoBeforePrint(QObject *)
 {
     fillReportLabels(*ReportReprocesso, QStringLiteral("ppNomeUsuario2"), QStringLiteral("ppLabel56"),
-                     QStringLiteral("ppLabel58"), QStringLiteral("ppGroup9"));
+                     QStringLiteral("ppLabel58"), QStringLiteral("ppGroup9"),
+                     *Q_Reprocesso_Impressao, QStringLiteral("Período: "));
 }
 
 void TF_ConsultaEntradaProducaoDesossa::ReportReimpressaoBeforePrint(QObject *)
 {
     fillReportLabels(*ReportReimpressao, QStringLiteral("ppLabel43"), QStringLiteral("ppLabel59"),
-                     QStringLiteral("ppLabel60"), QStringLiteral("ppGroup10"));
+                     QStringLiteral("ppLabel60"), QStringLiteral("ppGroup10"),
+                     *qryReimpressao, QStringLiteral("Período: "));
 }
 
 void TF_ConsultaEntradaProducaoDesossa::showSiteHeader(Report &report, const QString &header,

@@ -123,9 +123,11 @@ private:
     // One message per mistake: a search whose start ran the end date's exit, which reported
     // the period, adds none of its own.
     void reportPeriod(const QString &message);
-    // The labels and date bands every report sets before it generates.
+    // The labels and date bands every report sets before it generates; the period as
+    // `query` was bound, after `periodCaption`.
     void fillReportLabels(Report &report, const QString &userLabel, const QString &lineLabel,
-                          const QString &familyLabel, const QString &dateGroup);
+                          const QString &familyLabel, const QString &dateGroup,
+                          const Query &query, const QString &periodCaption);
     void showSiteHeader(Report &report, const QString &header, const Query &query);
     void runSearch();
     void keepingFocus(const std::function<void()> &search);

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "DataGrid.h"
 #include "DateFormat.h"
+#include "DeboningReportTemplate.h"
 #include "GridExport.h"
 #include "Helpers.h"
 #include "Query.h"
@@ -95,8 +96,7 @@ DataGrid *newGrid(QWidget *parent, const QString &name, Query *query,
 
 QString periodText(const DeboningYield::Filters &filters)
 {
-    return QStringLiteral("%1 à %2").arg(filters.start.toString(DateFormat::shortDate()),
-                                         filters.end.toString(DateFormat::shortDate()));
+    return DeboningReportTemplate::periodText(filters.start, filters.end);
 }
 
 } // namespace
@@ -407,6 +407,8 @@ void TF_RendimentoDesossa::ReportRendimentoBeforePrint(QObject *)
     report.element(QStringLiteral("ppLinhaProducao"))
         ->setText(QStringLiteral("Linha de Produção: %1    Local de Produção: %2")
                       .arg(m_subject.line, m_subject.site));
+    report.element(QStringLiteral("P_PERIODO"))
+        ->setText(QStringLiteral("Período: ") + periodText(m_subject.filters));
     report.element(QStringLiteral("ppFamilia"))->setText(QStringLiteral("Família: não se aplica"));
     ReportBand &chart = report.group(QStringLiteral("ppGroupGrafico"))->header();
     chart.setElements(YieldChart::draw(m_spans, m_yield.total(), m_grouping,
@@ -424,6 +426,8 @@ void TF_RendimentoDesossa::ReportCortesBeforePrint(QObject *)
     report.element(QStringLiteral("ppLinhaProducao"))
         ->setText(QStringLiteral("Linha de Produção: %1    Local de Produção: %2")
                       .arg(m_subject.line, m_subject.site));
+    report.element(QStringLiteral("P_PERIODO"))
+        ->setText(QStringLiteral("Período: ") + periodText(m_subject.filters));
     report.element(QStringLiteral("ppPeriodoAnterior"))->setText(L_PeriodoAnterior->text());
 }
 

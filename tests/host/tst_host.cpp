@@ -182,6 +182,9 @@ void HostTest::printFollowsTheLocale()
     // The report's period is the screen's, today to today.
     const QString today = QDate::currentDate().toString(dates);
     QVERIFY2(printed.contains(today), qPrintable(printed.left(1500)));
+    // The heading's too, though the statement writes it dd/mm/yyyy.
+    QVERIFY2(printed.contains(QStringLiteral("Período : %1 à %1").arg(today)),
+             qPrintable(printed.left(1500)));
 }
 
 void HostTest::versionAndDrivers()

@@ -54,6 +54,7 @@ void prepare(Report &report, const QString &user, const QString &line, const QSt
     report.setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
     report.setPrintDate(QDate(2025, 6, 3));
     report.element(user)->setText(QStringLiteral("Usuário: ANA"));
+    report.element(QStringLiteral("P_PERIODO"))->setText(period.toString());
     report.element(line)->setText(QStringLiteral("Linha de Produção: <Todas>"));
     report.element(family)->setText(QStringLiteral("Família: <Todas>"));
     report.group(dateGroup)->header().setVisible(analytic);

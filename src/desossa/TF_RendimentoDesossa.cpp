@@ -21,8 +21,10 @@
 #include <QChartView>
 #include <QCoreApplication>
 #include <QCursor>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineSeries>
+#include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolButton>
@@ -108,7 +110,6 @@ TF_RendimentoDesossa::TF_RendimentoDesossa(const Subject &subject, QWidget *pare
     setObjectName(QStringLiteral("F_RendimentoDesossa"));
     setWindowTitle(QStringLiteral("Rendimento da Desossa"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    resize(1000, 720);
     B_Sair->setToolTip(QStringLiteral("Fechar a janela"));
     b_imprime = addSpeedButton(
         QStringLiteral("b_imprime"), QStringLiteral("&Imprime"),
@@ -222,6 +223,23 @@ TF_RendimentoDesossa::TF_RendimentoDesossa(const Subject &subject, QWidget *pare
 
     connect(b_imprime, &QToolButton::clicked, this,
             Application::instance().guard(this, [this] { b_imprimeClick(b_imprime); }));
+    resize(openingSize(screen()->availableGeometry().size()));
+}
+
+QSize TF_RendimentoDesossa::openingSize(const QSize &room) const
+{
+    int columns = 0;
+    for (const DataGrid *grid : {cxGridRendimento, cxGridCortes}) {
+        int width = 0;
+        for (const GridColumn &column : grid->columns())
+            width += column.width;
+        columns = std::max(columns, width);
+    }
+    // Beside the columns: the row indicator, a vertical scroll bar and the frames.
+    const int chrome = cxGridRendimento->verticalHeader()->sizeHint().width()
+        + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4 * cxGridRendimento->frameWidth()
+        + 2 * style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    return QSize(std::min(columns + chrome, room.width()), std::min(720, room.height()));
 }
 
 TF_RendimentoDesossa::~TF_RendimentoDesossa() = default;

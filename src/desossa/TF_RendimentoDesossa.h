@@ -71,6 +71,8 @@ public:
     const YieldByCut &byCut() const { return m_byCut; }
     // The report written to `path` without showing anything. Throws Error.
     void PrintToPdf(const QString &path);
+    // Wide enough for every column of both grids where `room` allows, as the window opens.
+    QSize openingSize(const QSize &room) const;
 
 protected:
     void showEvent(QShowEvent *event) override;

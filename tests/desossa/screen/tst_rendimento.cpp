@@ -32,6 +32,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScatterSeries>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -92,6 +93,7 @@ private Q_SLOTS:
     void emptyPeriodShowsASaneAxis();
     void implausibleSpansAreMarked();
     void cutsTabListsTheProducts();
+    void opensWideEnoughForEveryColumn();
     void chartFollowsTheLocale_data();
     void chartFollowsTheLocale();
     void printShowsChartAndTotalsInThePreview();
@@ -514,6 +516,26 @@ void RendimentoTest::cutsTabListsTheProducts()
                                      + m_screen->dtDataInicial->date().toString(day) + u'_'
                                      + m_screen->dtDataFinal->date().toString(day));
     QVERIFY(window->L_PeriodoAnterior->text().startsWith(QStringLiteral("Período anterior: ")));
+}
+
+void RendimentoTest::opensWideEnoughForEveryColumn()
+{
+    apply({1, 0, 0, 28, 0});
+    TF_RendimentoDesossa *window = openWindow();
+    QVERIFY(window);
+    // A 1366 × 768 screen, less its panel: every column of either tab in view at once.
+    const QSize room(1366, 728);
+    const QSize size = window->openingSize(room);
+    QVERIFY(size.width() <= room.width());
+    QVERIFY(size.height() <= room.height());
+    window->resize(size);
+    window->pgRendimento->setCurrentIndex(1);
+    for (DataGrid *grid : {window->cxGridRendimento, window->cxGridCortes}) {
+        QTRY_COMPARE(grid->width(), grid->parentWidget()->width());
+        QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
+    }
+    // A smaller screen holds the window whole.
+    QCOMPARE(window->openingSize(QSize(800, 600)), QSize(800, 600));
 }
 
 void RendimentoTest::chartFollowsTheLocale_data()

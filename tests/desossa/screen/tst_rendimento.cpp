@@ -32,6 +32,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScatterSeries>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -601,6 +602,10 @@ void RendimentoTest::printShowsChartAndTotalsInThePreview()
     driver.answer([&] {
         auto *preview = qobject_cast<TF_Preview *>(QApplication::activeModalWidget());
         QVERIFY(preview);
+        // A failed check closes the preview, so that the test ends at once.
+        const auto close = qScopeGuard([preview] { preview->close(); });
+        // The pages are laid out once the window shows: on a busy machine, a while after.
+        QTRY_VERIFY(preview->ppViewer1->pageCount() > 0);
         const PageModel &pages = preview->ppViewer1->pageModel();
         QCOMPARE(pages.paperSize().width() > pages.paperSize().height(), true);
         const QString text = pages.toText();
@@ -625,7 +630,6 @@ void RendimentoTest::printShowsChartAndTotalsInThePreview()
         QVERIFY2(text.contains(QStringLiteral("Rendimento por Corte")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Período anterior: ")));
         ran = true;
-        preview->close();
     });
     window->b_imprime->click();
     QVERIFY(!driver.timedOut());

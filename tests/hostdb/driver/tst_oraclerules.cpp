@@ -1,0 +1,120 @@
+// Statements with the answer the plant's database gives them: a value, or the error it refuses
+// them with. Each row names the rule of Oracle's SQL Reference that decides it.
+#include "HostDriver.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class OracleRulesTest : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void verdicts_data();
+    void verdicts();
+
+private:
+    QTemporaryDir m_dir;
+    QSqlDatabase m_db;
+};
+
+void OracleRulesTest::initTestCase()
+{
+    QSqlDatabase::registerSqlDriver(QStringLiteral("HOSTDB"),
+                                    new QSqlDriverCreator<hostdb::HostDriver>);
+    const QString path = m_dir.filePath(QStringLiteral("rules.db"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    m_db = QSqlDatabase::addDatabase(QStringLiteral("HOSTDB"));
+    m_db.setDatabaseName(path);
+    QVERIFY2(m_db.open(), qPrintable(m_db.lastError().text()));
+    // Lots of boxes: ID 3 has no boxes, ID 4 no weight.
+    for (const char *sql : {"CREATE TABLE DUAL (DUMMY TEXT)", "INSERT INTO DUAL VALUES ('X')",
+                            "CREATE TABLE LOTE (ID INTEGER, PESO NUMBER, CAIXAS NUMBER, TIPO TEXT)",
+                            "INSERT INTO LOTE VALUES (1, 58.09, 4, 'A')",
+                            "INSERT INTO LOTE VALUES (2, 94.51, 4, 'A')",
+                            "INSERT INTO LOTE VALUES (3, 10.5, 0, 'B')",
+                            "INSERT INTO LOTE VALUES (4, NULL, 2, 'B')"}) {
+        QSqlQuery query(m_db);
+        QVERIFY2(query.exec(QString::fromLatin1(sql)), qPrintable(query.lastError().text()));
+    }
+}
+
+void OracleRulesTest::verdicts_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QVariant>("value"); // the first row's first column, when it runs
+    QTest::addColumn<QString>("code");   // the error's code, when it is refused
+    const auto runs = [](const char *rule, const char *statement, const QVariant &value) {
+        QTest::newRow(rule) << QString::fromUtf8(statement) << value << QString();
+    };
+    const auto refused = [](const char *rule, const char *statement, const char *code) {
+        QTest::newRow(rule) << QString::fromUtf8(statement) << QVariant()
+                            << QString::fromLatin1(code);
+    };
+
+    // DECODE: "Oracle evaluates each search value only before comparing it to expr", and a
+    // result only when it is returned.
+    runs("DECODE: an unchosen result over a row's zero is not evaluated",
+         "SELECT DECODE(CAIXAS, 0, 0, PESO / CAIXAS) FROM lote WHERE ID = 3", 0.0);
+    runs("DECODE: the chosen result over a row value",
+         "SELECT DECODE(CAIXAS, 0, 0, PESO / CAIXAS) FROM lote WHERE ID = 1", 14.5225);
+    runs("DECODE: a key expression of the row, unchosen default",
+         "SELECT DECODE(CAIXAS - 4, 0, 'x', TO_NUMBER('y')) FROM lote WHERE ID = 2", "x");
+    runs("DECODE: an arithmetic first result makes a text default a number",
+         "SELECT DECODE(CAIXAS, 4, PESO / CAIXAS, '7,5') FROM lote WHERE ID = 3", 7.5);
+    refused("DECODE: the chosen result is evaluated",
+            "SELECT DECODE(CAIXAS, 0, PESO / CAIXAS, 0) FROM lote WHERE ID = 3", "ORA-01476");
+    runs("CASE: only the chosen THEN is evaluated",
+         "SELECT CASE WHEN CAIXAS = 0 THEN -1 ELSE PESO / CAIXAS END FROM lote WHERE ID = 3",
+         -1.0);
+
+    // Arithmetic Operators / Nulls: "All ... arithmetic operators return null when given a
+    // null operand"; ORA-01476 only for a number over zero.
+    runs("Nulls: NULL over zero is null", "SELECT NVL(NULL / 0, -1) FROM dual", -1.0);
+    runs("Nulls: a null weight over zero boxes is null",
+         "SELECT NVL(PESO / (CAIXAS - 2), -1) FROM lote WHERE ID = 4", -1.0);
+    runs("Nulls: a sum over no rows over zero is null",
+         "SELECT NVL(SUM(PESO) / 0, -1) FROM lote WHERE ID > 9", -1.0);
+    runs("Nulls: an outer join's null sum over a zero count is null",
+         "SELECT NVL(SUM(b.PESO) / COUNT(b.ID), -1) FROM lote a "
+         "LEFT JOIN lote b ON b.ID = a.ID + 10 WHERE a.ID = 1",
+         -1.0);
+    refused("Arithmetic Operators: a number over zero", "SELECT 1 / (CAIXAS - 4) FROM lote",
+            "ORA-01476");
+    runs("Arithmetic Operators: a divisor in parentheses is one operand",
+         "SELECT 7 / (1 + 1) FROM dual", 3.5);
+    runs("Arithmetic Operators: * and / are of one precedence, left to right",
+         "SELECT 1 + 3 * 5 / 2 FROM dual", 8.5);
+    runs("Arithmetic Operators: a parenthesized dividend after THEN",
+         "SELECT CASE WHEN 1 = 1 THEN (3 + 4) / 2 END FROM dual", 3.5);
+    runs("Analytic Functions: an analytic dividend with its window",
+         "SELECT SUM(SUM(CAIXAS)) OVER () / 4 FROM lote GROUP BY ID", 2.5);
+}
+
+void OracleRulesTest::verdicts()
+{
+    QFETCH(QString, statement);
+    QFETCH(QVariant, value);
+    QFETCH(QString, code);
+    QSqlQuery query(m_db);
+    const bool ran = query.exec(statement);
+    if (!code.isEmpty()) {
+        QVERIFY2(!ran, "runs, where Oracle refuses it");
+        QCOMPARE(query.lastError().databaseText().section(QLatin1Char(':'), 0, 0), code);
+        return;
+    }
+    QVERIFY2(ran, qPrintable(query.lastError().text()));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).metaType(), value.metaType());
+    QCOMPARE(query.value(0), value);
+}
+
+QTEST_GUILESS_MAIN(OracleRulesTest)
+#include "tst_oraclerules.moc"

@@ -1,6 +1,8 @@
 #include "OracleFunctions.h"
 
 #include "DateValue.h"
+#include "DecimalArithmetic.h"
+#include "DecimalSum.h"
 #include "ErrorText.h"
 #include "SessionState.h"
 
@@ -260,7 +262,8 @@ QString numberMaskText(double value, QString mask, const SessionState &s)
         if (c == QLatin1Char('9') || c == QLatin1Char('0'))
             ++decimals;
     }
-    const QString fixed = QString::number(std::fabs(value), 'f', decimals);
+    // Rounded as the decimal the number stands for, halves away from zero, as NUMBER rounds.
+    const QString fixed = QString::fromStdString(DecimalArithmetic::fixed(value, decimals));
     QString intDigits = fixed.section(QLatin1Char('.'), 0, 0);
     const QString fracDigits = fixed.section(QLatin1Char('.'), 1, 1);
     if (intDigits == QLatin1String("0") && point >= 0)
@@ -490,7 +493,8 @@ void modFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
     sqlite3_result_double(ctx, b == 0 ? a : a - b * std::trunc(a / b));
 }
 
-// a / b in Oracle's NUMBER: NULL when either is NULL, ORA-01476 for a number over zero.
+// a / b in Oracle's NUMBER: the exact quotient of the decimals, NULL when either is NULL,
+// ORA-01476 for a number over zero.
 void divideFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
@@ -505,7 +509,58 @@ void divideFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
     if (divisor == 0)
         resultError(ctx, QStringLiteral("ORA-01476: divisor is equal to zero"));
     else
-        sqlite3_result_double(ctx, dividend / divisor);
+        sqlite3_result_double(ctx, DecimalArithmetic::quotient(dividend, divisor));
+}
+
+// SUM and AVG over the decimals the numbers stand for, as aggregates and over windows.
+void sumChange(sqlite3_context *ctx, sqlite3_value *v, bool add)
+{
+    const int type = sqlite3_value_type(v);
+    if (type == SQLITE_NULL)
+        return;
+    auto *sum = static_cast<DecimalSum *>(sqlite3_aggregate_context(ctx, sizeof(DecimalSum)));
+    if (!sum) {
+        sqlite3_result_error_nomem(ctx);
+        return;
+    }
+    if (type == SQLITE_INTEGER) {
+        add ? sum->add(qint64(sqlite3_value_int64(v))) : sum->remove(qint64(sqlite3_value_int64(v)));
+        return;
+    }
+    double number = 0;
+    if (numericArgument(ctx, v, *sessionOf(ctx), &number))
+        add ? sum->add(number) : sum->remove(number);
+}
+
+void sumStep(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    sumChange(ctx, argv[0], true);
+}
+
+void sumInverse(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    sumChange(ctx, argv[0], false);
+}
+
+void sumValue(sqlite3_context *ctx)
+{
+    const auto *sum = static_cast<DecimalSum *>(sqlite3_aggregate_context(ctx, 0));
+    qint64 whole = 0;
+    if (!sum || sum->count() == 0)
+        sqlite3_result_null(ctx);
+    else if (sum->allIntegers() && sum->integerValue(&whole))
+        sqlite3_result_int64(ctx, whole);
+    else
+        sqlite3_result_double(ctx, sum->value());
+}
+
+void averageValue(sqlite3_context *ctx)
+{
+    const auto *sum = static_cast<DecimalSum *>(sqlite3_aggregate_context(ctx, 0));
+    if (!sum || sum->count() == 0)
+        sqlite3_result_null(ctx);
+    else
+        sqlite3_result_double(ctx, DecimalArithmetic::quotient(sum->value(), double(sum->count())));
 }
 
 void sysdateFunction(sqlite3_context *ctx, int, sqlite3_value **)
@@ -739,6 +794,16 @@ bool OracleFunctions::install(sqlite3 *db, SessionState *session, QString *error
         {"PERMISSAO_EMPRESA", 1, companyPermissionFunction, false},
         {"MENSAGEM_ERRO", 1, errorMessageFunction, true},
     };
+    using Final = void (*)(sqlite3_context *);
+    for (const auto &[name, value] : {std::pair<const char *, Final>{"SUM", sumValue},
+                                      std::pair<const char *, Final>{"AVG", averageValue}}) {
+        if (sqlite3_create_window_function(db, name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, session,
+                                           sumStep, value, value, sumInverse, nullptr)
+            != SQLITE_OK) {
+            *error = QString::fromUtf8(sqlite3_errmsg(db));
+            return false;
+        }
+    }
     for (const FunctionEntry &f : functions) {
         const int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0);
         if (sqlite3_create_function_v2(db, f.name, f.arguments, flags, session, f.call, nullptr,

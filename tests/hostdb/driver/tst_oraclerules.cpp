@@ -17,6 +17,8 @@ private Q_SLOTS:
     void initTestCase();
     void verdicts_data();
     void verdicts();
+    void decimalSums_data();
+    void decimalSums();
 
 private:
     QTemporaryDir m_dir;
@@ -96,6 +98,17 @@ void OracleRulesTest::verdicts_data()
          "SELECT CASE WHEN 1 = 1 THEN (3 + 4) / 2 END FROM dual", 3.5);
     runs("Analytic Functions: an analytic dividend with its window",
          "SELECT SUM(SUM(CAIXAS)) OVER () / 4 FROM lote GROUP BY ID", 2.5);
+
+    // Number Format Models: "Oracle rounds the value to the number of significant digits" the
+    // mask holds; NUMBER rounds a decimal half away from zero.
+    runs("Number Format Models: a whole half rounds up", "SELECT TO_CHAR(2.5, '0') FROM dual",
+         " 3");
+    runs("Number Format Models: a negative half rounds away from zero",
+         "SELECT TO_CHAR(-2.5, '0') FROM dual", "-3");
+    runs("Number Format Models: a mean on a half, as its decimal",
+         "SELECT TO_CHAR(PESO / CAIXAS, '00.000') FROM lote WHERE ID = 1", " 14.523");
+    runs("Number Format Models: 94,51 kg in 4 boxes",
+         "SELECT TO_CHAR(PESO / CAIXAS, '00.000') FROM lote WHERE ID = 2", " 23.628");
 }
 
 void OracleRulesTest::verdicts()
@@ -114,6 +127,60 @@ void OracleRulesTest::verdicts()
     QVERIFY(query.next());
     QCOMPARE(query.value(0).metaType(), value.metaType());
     QCOMPARE(query.value(0), value);
+}
+
+// NUMBER is decimal: a sum or a mean is the decimal one, even where the binary sum of the same
+// weights falls just below it, so that a mean on a half rounds up. Ten thousand boxes of 0,7 kg
+// and one of 0,002 kg (group 1: 7000,002 kg, a mean over 4 of 1750,0005, where a binary sum
+// gives 7000,001999998808), and four lots of 0,1, 0,2, 43,57 and 0,3 kg (group 2: 44,17 kg, a
+// mean of 11,0425, where a binary sum gives 44,169999999999995 and 11,042499999999999).
+void OracleRulesTest::decimalSums_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<double>("value");
+    QTest::newRow("SUM of a year's boxes") << "SELECT SUM(PESO) FROM caixa WHERE G = 1" << 7000.002;
+    QTest::newRow("their sum over 4") << "SELECT SUM(PESO) / 4 FROM caixa WHERE G = 1" << 1750.0005;
+    QTest::newRow("SUM of four lots") << "SELECT SUM(PESO) FROM caixa WHERE G = 2" << 44.17;
+    QTest::newRow("AVG of four lots") << "SELECT AVG(PESO) FROM caixa WHERE G = 2" << 11.0425;
+    QTest::newRow("SUM over COUNT") << "SELECT SUM(PESO) / COUNT(*) FROM caixa WHERE G = 2"
+                                    << 11.0425;
+    QTest::newRow("SUM over a sliding window, rows leaving it")
+        << "SELECT MAX(S) FROM (SELECT SUM(PESO) OVER (ORDER BY ID ROWS BETWEEN 3 PRECEDING "
+           "AND CURRENT ROW) S FROM caixa WHERE G = 2 OR ID < 3)"
+        << 44.17;
+    QTest::newRow("SUM of sums by group, over the whole")
+        << "SELECT SUM(SUM(PESO)) OVER () FROM caixa GROUP BY G" << 7044.172;
+    QTest::newRow("whole numbers stay whole") << "SELECT SUM(G) FROM caixa WHERE G = 2" << 8.0;
+}
+
+void OracleRulesTest::decimalSums()
+{
+    QFETCH(QString, statement);
+    QFETCH(double, value);
+    QSqlQuery query(m_db);
+    if (!m_db.tables().contains(QStringLiteral("CAIXA"))) {
+        for (const QString &sql :
+             {QStringLiteral("CREATE TABLE DIGITO (N INTEGER)"),
+              QStringLiteral("INSERT INTO DIGITO SELECT 0 FROM dual UNION ALL SELECT 1 FROM dual "
+                             "UNION ALL SELECT 2 FROM dual UNION ALL SELECT 3 FROM dual UNION ALL "
+                             "SELECT 4 FROM dual UNION ALL SELECT 5 FROM dual UNION ALL SELECT 6 "
+                             "FROM dual UNION ALL SELECT 7 FROM dual UNION ALL SELECT 8 FROM dual "
+                             "UNION ALL SELECT 9 FROM dual"),
+              QStringLiteral("CREATE TABLE CAIXA (ID INTEGER, G INTEGER, PESO NUMBER)"),
+              QStringLiteral("INSERT INTO CAIXA SELECT 10 + a.N * 1000 + b.N * 100 + c.N * 10 "
+                             "+ d.N, 1, 0.7 FROM digito a, digito b, digito c, digito d"),
+              QStringLiteral("INSERT INTO CAIXA VALUES (1, 1, 0.002)"),
+              QStringLiteral("INSERT INTO CAIXA VALUES (2, 1, 0.7)"),
+              QStringLiteral("INSERT INTO CAIXA VALUES (3, 2, 0.1)"),
+              QStringLiteral("INSERT INTO CAIXA VALUES (4, 2, 0.2)"),
+              QStringLiteral("INSERT INTO CAIXA VALUES (5, 2, 43.57)"),
+              QStringLiteral("INSERT INTO CAIXA VALUES (6, 2, 0.3)"),
+              QStringLiteral("DELETE caixa WHERE ID = 2")})
+            QVERIFY2(query.exec(sql), qPrintable(sql + query.lastError().text()));
+    }
+    QVERIFY2(query.exec(statement), qPrintable(query.lastError().text()));
+    QVERIFY(query.next());
+    QCOMPARE(query.value(0).toDouble(), value);
 }
 
 QTEST_GUILESS_MAIN(OracleRulesTest)

@@ -32,6 +32,10 @@ QString ErrorText::fromEngine(const QString &engineMessage)
         {"database is locked", "ORA-00054: resource busy"},
         {"readonly database", "ORA-16000: database open for read-only access"},
         {"database disk image is malformed", "ORA-01578: data block corrupted"},
+        {"ORDER BY term out of range",
+         "ORA-01785: ORDER BY item must be the number of a SELECT-list expression"},
+        {"misuse of window function", "ORA-30483: window functions are not allowed here"},
+        {"misuse of aggregate", "ORA-00934: group function is not allowed here"},
         {"disk I/O error", "ORA-01115: IO error reading or writing block of file"},
     };
     for (const Rule &rule : rules) {

@@ -563,6 +563,43 @@ void averageValue(sqlite3_context *ctx)
         sqlite3_result_double(ctx, DecimalArithmetic::quotient(sum->value(), double(sum->count())));
 }
 
+// GREATEST and LEAST: NULL when any value is; compared in the type of the first value, as
+// numbers when it is one (a text that is none fails), else as texts.
+template <bool greatest>
+void extremeFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    if (argc == 0) {
+        resultError(ctx, QStringLiteral("ORA-00938: not enough arguments for function"));
+        return;
+    }
+    for (int i = 0; i < argc; ++i) {
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+    }
+    const SessionState &s = *sessionOf(ctx);
+    if (isNumeric(argv[0])) {
+        double best = 0;
+        for (int i = 0; i < argc; ++i) {
+            double value = 0;
+            if (!numericArgument(ctx, argv[i], s, &value))
+                return;
+            if (i == 0 || (greatest ? value > best : value < best))
+                best = value;
+        }
+        sqlite3_result_double(ctx, best);
+        return;
+    }
+    QString best;
+    for (int i = 0; i < argc; ++i) {
+        const QString value = oracleText(argv[i], s);
+        if (i == 0 || (greatest ? value > best : value < best))
+            best = value;
+    }
+    resultText(ctx, best);
+}
+
 void sysdateFunction(sqlite3_context *ctx, int, sqlite3_value **)
 {
     // A clock fixed by ALTER SYSTEM SET FIXED_DATE stands still, as Oracle's does.
@@ -767,6 +804,8 @@ bool OracleFunctions::install(sqlite3 *db, SessionState *session, QString *error
         {"ORA_DECODE_RESULT", 2, decodeResultFunction, true},
         {"ORA_TEXT", 1, textFunction, true},
         {"NVL", 2, nvlFunction, true},
+        {"GREATEST", -1, extremeFunction<true>, true},
+        {"LEAST", -1, extremeFunction<false>, true},
         {"ORA_CONCAT", -1, concatFunction, true},
         {"TRUNC", 1, truncFunction, true},
         {"TRUNC", 2, truncFunction, true},

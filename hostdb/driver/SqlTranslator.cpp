@@ -1,6 +1,6 @@
 #include "SqlTranslator.h"
 
-#include "GroupingCheck.h"
+#include "QueryCheck.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -673,22 +673,136 @@ const QSet<QString> &engineOnlyFunctions()
         QStringLiteral("UNLIKELY"),   QStringLiteral("LIKELIHOOD"), QStringLiteral("ZEROBLOB"),
         QStringLiteral("CHANGES"),    QStringLiteral("TOTAL_CHANGES"),
         QStringLiteral("LAST_INSERT_ROWID"), QStringLiteral("QUOTE"), QStringLiteral("HEX"),
-        QStringLiteral("UNHEX"),      QStringLiteral("UNICODE"),    QStringLiteral("SUBSTRING")};
+        QStringLiteral("UNHEX"),      QStringLiteral("UNICODE"),    QStringLiteral("SUBSTRING"),
+        QStringLiteral("SQLITE_VERSION"), QStringLiteral("SQLITE_SOURCE_ID"),
+        QStringLiteral("SQLITE_COMPILEOPTION_USED"), QStringLiteral("SQLITE_COMPILEOPTION_GET"),
+        QStringLiteral("SQLITE_OFFSET"), QStringLiteral("LOAD_EXTENSION"), QStringLiteral("JSON"),
+        QStringLiteral("JSON_EXTRACT"), QStringLiteral("JSON_ARRAY_LENGTH"),
+        QStringLiteral("JSON_TYPE"),  QStringLiteral("JSON_VALID"), QStringLiteral("JSON_QUOTE"),
+        QStringLiteral("JSON_GROUP_ARRAY"), QStringLiteral("JSON_GROUP_OBJECT"),
+        QStringLiteral("JSON_EACH"),  QStringLiteral("JSON_TREE"),  QStringLiteral("JSON_INSERT"),
+        QStringLiteral("JSON_REPLACE"), QStringLiteral("JSON_SET"), QStringLiteral("JSON_REMOVE"),
+        QStringLiteral("JSON_PATCH"), QStringLiteral("PI"),         QStringLiteral("LOG10"),
+        QStringLiteral("LOG2"),       QStringLiteral("DEGREES"),    QStringLiteral("RADIANS"),
+        QStringLiteral("ACOSH"),      QStringLiteral("ASINH"),      QStringLiteral("ATANH"),
+        QStringLiteral("CEILING"),    QStringLiteral("POW"),        QStringLiteral("OCTET_LENGTH")};
     return names;
 }
 
-// What the engine accepts and Oracle refuses: its own functions, MIN and MAX of several values
-// (Oracle's are LEAST and GREATEST) and LIMIT.
-bool rejectEngineOnly(const SqlTokens &t, QString *error)
+// Oracle's data types, the only ones CAST takes.
+const QSet<QString> &oracleTypes()
 {
+    static const QSet<QString> names{
+        QStringLiteral("NUMBER"),   QStringLiteral("VARCHAR2"), QStringLiteral("VARCHAR"),
+        QStringLiteral("CHAR"),     QStringLiteral("NCHAR"),    QStringLiteral("NVARCHAR2"),
+        QStringLiteral("DATE"),     QStringLiteral("TIMESTAMP"), QStringLiteral("INTEGER"),
+        QStringLiteral("INT"),      QStringLiteral("SMALLINT"), QStringLiteral("DECIMAL"),
+        QStringLiteral("NUMERIC"),  QStringLiteral("FLOAT"),    QStringLiteral("REAL"),
+        QStringLiteral("DOUBLE"),   QStringLiteral("BINARY_FLOAT"), QStringLiteral("BINARY_DOUBLE"),
+        QStringLiteral("CLOB"),     QStringLiteral("NCLOB"),    QStringLiteral("BLOB"),
+        QStringLiteral("RAW"),      QStringLiteral("LONG"),     QStringLiteral("INTERVAL"),
+        QStringLiteral("ROWID")};
+    return names;
+}
+
+// What may follow IS in a condition.
+bool followsIs(const SqlToken &t)
+{
+    return t.isWord("NULL") || t.isWord("NOT") || t.isWord("NAN") || t.isWord("INFINITE")
+        || t.isWord("OF") || t.isWord("A") || t.isWord("EMPTY") || t.isWord("JSON");
+}
+
+// Whether the token can end an operand, so that a word after it is an operator or a clause.
+bool endsOperand(const SqlToken &t)
+{
+    return t.kind == SqlToken::Number || t.kind == SqlToken::String
+        || t.kind == SqlToken::Parameter || t.kind == SqlToken::QuotedName || t.isSymbol(")")
+        || (t.kind == SqlToken::Word && !t.isWord("SELECT") && !t.isWord("WHERE")
+            && !t.isWord("AND") && !t.isWord("OR") && !t.isWord("NOT") && !t.isWord("BY"));
+}
+
+// A query that lacks FROM: the index of its SELECT, or -1.
+qsizetype selectWithoutFrom(const SqlTokens &t)
+{
+    for (qsizetype select = 0; select < t.size(); ++select) {
+        if (!t.at(select).isWord("SELECT"))
+            continue;
+        int depth = 0;
+        bool from = false;
+        for (qsizetype i = select + 1; i < t.size() && !from; ++i) {
+            const SqlToken &tok = t.at(i);
+            if (tok.isSymbol("("))
+                ++depth;
+            else if (tok.isSymbol(")") && --depth < 0)
+                break;
+            else if (depth == 0 && (tok.isWord("UNION") || tok.isWord("INTERSECT")
+                                    || tok.isWord("MINUS") || tok.isSymbol(";")))
+                break;
+            else if (depth == 0 && tok.isWord("FROM"))
+                from = true;
+        }
+        if (!from)
+            return select;
+    }
+    return -1;
+}
+
+// What the engine accepts and Oracle refuses: its own functions, types, operators and words,
+// MIN and MAX of several values (Oracle's are LEAST and GREATEST), LIMIT, and a query without
+// FROM. `procedural`: the arguments of a block's procedure call, where TRUE and FALSE are
+// values and no FROM is wanted.
+bool rejectEngineOnly(const SqlTokens &t, bool procedural, QString *error)
+{
+    if (!procedural && selectWithoutFrom(t) >= 0) {
+        *error = QStringLiteral("ORA-00923: FROM keyword not found where expected");
+        return false;
+    }
     for (qsizetype i = 0; i < t.size(); ++i) {
         const SqlToken &tok = t.at(i);
         if (tok.kind != SqlToken::Word || (i > 0 && t.at(i - 1).isSymbol(".")))
             continue;
         const QString name = tok.text.toUpper();
-        if (isOpen(t, i + 1) && engineOnlyFunctions().contains(name)) {
+        const bool called = isOpen(t, i + 1);
+        const bool afterOperand = i > 0 && endsOperand(t.at(i - 1));
+        if (called && engineOnlyFunctions().contains(name)) {
             *error = QStringLiteral("ORA-00904: \"%1\": invalid identifier").arg(name);
             return false;
+        }
+        if (called && name == QLatin1String("CHAR")) {
+            *error = QStringLiteral("ORA-00936: missing expression (CHAR)");
+            return false;
+        }
+        if (!called && !procedural && (name == QLatin1String("TRUE") || name == QLatin1String("FALSE"))) {
+            *error = QStringLiteral("ORA-00904: \"%1\": invalid identifier").arg(name);
+            return false;
+        }
+        if (!called && afterOperand
+            && (name == QLatin1String("GLOB") || name == QLatin1String("REGEXP")
+                || name == QLatin1String("MATCH"))) {
+            *error = QStringLiteral("ORA-00920: invalid relational operator (%1)").arg(name);
+            return false;
+        }
+        if (name == QLatin1String("IS") && (i + 1 >= t.size() || !followsIs(t.at(i + 1))
+                                            || (t.at(i + 1).isWord("NOT") && i + 2 < t.size()
+                                                && !t.at(i + 2).isWord("NULL")
+                                                && !followsIs(t.at(i + 2))))) {
+            *error = QStringLiteral("ORA-00908: missing NULL keyword");
+            return false;
+        }
+        if (name == QLatin1String("CAST") && called) {
+            const qsizetype close = closingOf(t, i + 1);
+            int depth = 0;
+            for (qsizetype k = i + 2; k + 1 < close; ++k) {
+                if (t.at(k).isSymbol("("))
+                    ++depth;
+                else if (t.at(k).isSymbol(")"))
+                    --depth;
+                else if (depth == 0 && t.at(k).isWord("AS")
+                         && !oracleTypes().contains(t.at(k + 1).text.toUpper())) {
+                    *error = QStringLiteral("ORA-00902: invalid datatype (%1)").arg(t.at(k + 1).text);
+                    return false;
+                }
+            }
         }
         if (isOpen(t, i + 1) && (name == QLatin1String("MIN") || name == QLatin1String("MAX"))) {
             const qsizetype close = closingOf(t, i + 1);
@@ -704,8 +818,9 @@ bool rejectEngineOnly(const SqlTokens &t, QString *error)
                 }
             }
         }
-        if (name == QLatin1String("LIMIT") && i + 1 < t.size()
-            && (t.at(i + 1).kind == SqlToken::Number || t.at(i + 1).kind == SqlToken::Parameter)) {
+        if (name == QLatin1String("LIMIT") && afterOperand && i + 1 < t.size()
+            && !t.at(i + 1).isSymbol(",") && !t.at(i + 1).isSymbol(")")
+            && !t.at(i + 1).isWord("FROM") && !t.at(i + 1).isSymbol(".")) {
             *error = QStringLiteral("ORA-00933: SQL command not properly ended (LIMIT)");
             return false;
         }
@@ -740,12 +855,12 @@ QString unquoteName(const SqlToken &t)
 
 } // namespace
 
-bool SqlTranslator::translateTokens(SqlTokens &t, QString *error)
+bool SqlTranslator::translateTokens(SqlTokens &t, QString *error, bool procedural)
 {
-    *error = GroupingCheck::check(t);
+    *error = QueryCheck::check(t);
     if (!error->isEmpty())
         return false;
-    if (!rejectOuterJoinMarker(t, error) || !rejectEngineOnly(t, error))
+    if (!rejectOuterJoinMarker(t, error) || !rejectEngineOnly(t, procedural, error))
         return false;
     if (!stripQualifiers(t, error))
         return false;
@@ -862,7 +977,7 @@ SqlTranslator::Translation SqlTranslator::translate(const QString &oracleSql)
                 if (piece.size() > 3) {
                     SqlTokens args{word("SELECT")};
                     args.append(piece.mid(2, piece.size() - 3));
-                    if (!translateTokens(args, &result.error)) {
+                    if (!translateTokens(args, &result.error, true)) {
                         result.steps.clear();
                         return result;
                     }

@@ -1,6 +1,7 @@
 // Statements with the answer the plant's database gives them: a value, or the error it refuses
 // them with. Each row names the rule of Oracle's SQL Reference that decides it.
 #include "HostDriver.h"
+#include "SqlTranslator.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -17,6 +18,8 @@ private Q_SLOTS:
     void initTestCase();
     void verdicts_data();
     void verdicts();
+    void groupingAccepted_data();
+    void groupingAccepted();
     void decimalSums_data();
     void decimalSums();
 
@@ -109,6 +112,86 @@ void OracleRulesTest::verdicts_data()
          "SELECT TO_CHAR(PESO / CAIXAS, '00.000') FROM lote WHERE ID = 1", " 14.523");
     runs("Number Format Models: 94,51 kg in 4 boxes",
          "SELECT TO_CHAR(PESO / CAIXAS, '00.000') FROM lote WHERE ID = 2", " 23.628");
+
+    // SELECT, group_by_clause: "Expressions in the GROUP BY clause can contain any columns ...
+    // the select list can contain only constants, aggregate functions, the GROUP BY
+    // expressions and expressions involving them"; an analytic function works on the groups.
+    runs("GROUP BY: an analytic function ordered by an aggregate",
+         "SELECT RANK() OVER (ORDER BY SUM(PESO) DESC) FROM lote GROUP BY TIPO ORDER BY TIPO",
+         1.0);
+    runs("GROUP BY: an analytic sum of sums, its window on a grouped column",
+         "SELECT SUM(SUM(PESO)) OVER (ORDER BY TIPO) FROM lote GROUP BY TIPO ORDER BY TIPO",
+         152.6);
+    runs("GROUP BY: a correlated subquery on a grouped column",
+         "SELECT (SELECT COUNT(*) FROM lote x WHERE x.TIPO = l.TIPO) FROM lote l "
+         "GROUP BY l.TIPO ORDER BY l.TIPO",
+         2.0);
+    refused("GROUP BY: an ungrouped column right after WHEN",
+            "SELECT CASE WHEN ID > 1 THEN 1 END, COUNT(*) FROM lote GROUP BY TIPO", "ORA-00979");
+    refused("GROUP BY: an ungrouped column in an analytic's argument",
+            "SELECT TIPO, SUM(PESO) OVER () FROM lote GROUP BY TIPO", "ORA-00979");
+    refused("GROUP BY: an ungrouped column in an analytic's window",
+            "SELECT RANK() OVER (ORDER BY ID) FROM lote GROUP BY TIPO", "ORA-00979");
+    refused("GROUP BY: an ungrouped outer column in a correlated subquery",
+            "SELECT TIPO, (SELECT COUNT(*) FROM dual d WHERE d.DUMMY = l.ID) FROM lote l "
+            "GROUP BY TIPO",
+            "ORA-00979");
+    refused("GROUP BY: SELECT * names ungrouped columns", "SELECT * FROM lote GROUP BY ID",
+            "ORA-00979");
+    refused("Aggregate Functions: nested without GROUP BY", "SELECT MAX(SUM(PESO)) FROM lote",
+            "ORA-00978");
+    refused("Aggregate Functions: not in WHERE", "SELECT ID FROM lote WHERE SUM(PESO) > 1",
+            "ORA-00934");
+    refused("Aggregate Functions: not in GROUP BY",
+            "SELECT COUNT(*) FROM lote GROUP BY SUM(PESO)", "ORA-00934");
+    refused("Analytic Functions: only in the select list and ORDER BY",
+            "SELECT ID FROM lote WHERE RANK() OVER (ORDER BY ID) = 1", "ORA-30483");
+
+    // Column aliases: "can be used in the ORDER BY clause but not other clauses in the query".
+    runs("Column Aliases: in ORDER BY",
+         "SELECT PESO * 2 DOBRO FROM lote WHERE ID = 1 ORDER BY DOBRO", 116.18);
+    runs("Column Aliases: an alias that is also a column names the column in WHERE",
+         "SELECT NVL(PESO, 0) PESO FROM lote WHERE PESO > 90", 94.51);
+    refused("Column Aliases: not in WHERE", "SELECT PESO * 2 DOBRO FROM lote WHERE DOBRO > 1",
+            "ORA-00904");
+    refused("Column Aliases: not in GROUP BY",
+            "SELECT TRUNC(PESO) INTEIRO, COUNT(*) FROM lote GROUP BY INTEIRO", "ORA-00904");
+    refused("Column Aliases: not in HAVING",
+            "SELECT TIPO, SUM(PESO) TOTAL FROM lote GROUP BY TIPO HAVING TOTAL > 1",
+            "ORA-00904");
+
+    // What the engine takes of its own and Oracle's SQL lacks.
+    refused("SELECT: FROM is required", "SELECT 1", "ORA-00923");
+    refused("SELECT: row_limiting_clause is FETCH FIRST, no LIMIT",
+            "SELECT ID FROM lote LIMIT (5)", "ORA-00933");
+    refused("SELECT: no LIMIT with a sign", "SELECT ID FROM lote LIMIT -1", "ORA-00933");
+    refused("Data Types: TEXT is none of Oracle's", "SELECT CAST(ID AS TEXT) FROM lote",
+            "ORA-00902");
+    runs("Data Types: CAST to VARCHAR2", "SELECT CAST(ID AS VARCHAR2(10)) FROM lote WHERE ID = 1",
+         "1");
+    refused("Literals: SQL has no TRUE", "SELECT TRUE FROM dual", "ORA-00904");
+    refused("Conditions: a comparison is no select item", "SELECT PESO > 1 FROM lote",
+            "ORA-00923");
+    refused("Conditions: WHERE takes a condition", "SELECT ID FROM lote WHERE PESO",
+            "ORA-00920");
+    refused("Conditions: GLOB is no operator", "SELECT ID FROM lote WHERE TIPO GLOB 'A*'",
+            "ORA-00920");
+    refused("Null Conditions: IS takes NULL", "SELECT ID FROM lote WHERE CAIXAS IS 0",
+            "ORA-00908");
+    refused("Functions: CHAR is a type, CHR the function", "SELECT CHAR(65) FROM dual",
+            "ORA-00936");
+    refused("Functions: the engine's version", "SELECT SQLITE_VERSION() FROM dual", "ORA-00904");
+    refused("Functions: the engine's JSON", "SELECT JSON_EXTRACT('{}', '$.a') FROM dual",
+            "ORA-00904");
+    refused("Functions: no PI", "SELECT PI() FROM dual", "ORA-00904");
+    refused("Functions: LOG(10, n), no LOG10", "SELECT LOG10(100) FROM dual", "ORA-00904");
+    refused("ORDER BY: a position beyond the select list", "SELECT ID FROM lote ORDER BY 5",
+            "ORA-01785");
+    runs("Functions: GREATEST compares numbers",
+         "SELECT GREATEST(PESO, 60, CAIXAS) FROM lote WHERE ID = 1", 60.0);
+    runs("Functions: LEAST compares texts", "SELECT LEAST('b', 'a', 'c') FROM dual", "a");
+    runs("Functions: GREATEST of a NULL is NULL",
+         "SELECT NVL(GREATEST(PESO, 1), -1) FROM lote WHERE ID = 4", -1.0);
 }
 
 void OracleRulesTest::verdicts()
@@ -127,6 +210,29 @@ void OracleRulesTest::verdicts()
     QVERIFY(query.next());
     QCOMPARE(query.value(0).metaType(), value.metaType());
     QCOMPARE(query.value(0), value);
+}
+
+// Grouped queries whose structure Oracle accepts, though the engine lacks the function or the
+// grouping they use: the check lets them through to the engine.
+void OracleRulesTest::groupingAccepted_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::newRow("LISTAGG: its WITHIN GROUP order is the aggregate's own")
+        << "SELECT TIPO, LISTAGG(ID, ',') WITHIN GROUP (ORDER BY PESO) FROM lote GROUP BY TIPO";
+    QTest::newRow("GROUP BY: ROLLUP groups each of its columns")
+        << "SELECT TIPO, ID, SUM(PESO) FROM lote GROUP BY ROLLUP(TIPO, ID)";
+    QTest::newRow("GROUP BY: CUBE groups each of its columns")
+        << "SELECT TIPO, ID, GROUPING(ID), SUM(PESO) FROM lote GROUP BY CUBE(TIPO, ID)";
+    QTest::newRow("GROUP BY: GROUPING SETS group each of their columns")
+        << "SELECT TIPO, ID, SUM(PESO) FROM lote GROUP BY GROUPING SETS((TIPO, ID), TIPO, ())";
+    QTest::newRow("Aggregate Functions: nested under GROUP BY")
+        << "SELECT MAX(SUM(PESO)) FROM lote GROUP BY TIPO";
+}
+
+void OracleRulesTest::groupingAccepted()
+{
+    QFETCH(QString, statement);
+    QCOMPARE(hostdb::SqlTranslator::translate(statement).error, QString());
 }
 
 // NUMBER is decimal: a sum or a mean is the decimal one, even where the binary sum of the same

@@ -1,5 +1,6 @@
 #include "QueryCheck.h"
 
+#include <QHash>
 #include <QSet>
 #include <QStringList>
 
@@ -341,32 +342,36 @@ private:
     // Select aliases that name an expression other than a column of their own name: a name
     // that Oracle resolves only in ORDER BY. An alias whose name is also written as a column
     // anywhere in the statement may be a column of the tables as well, and is let be.
-    QSet<QString> aliasedExpressions() const
+    const QSet<QString> &aliasedExpressions() const
     {
-        QSet<QString> out;
-        for (const Range &item : items(m_t, m_select)) {
-            const Range expression = withoutAlias(m_t, item);
-            if (expression.end == item.end)
-                continue;
-            const QString alias = normalized(m_t, item.end - 1, item.end).value(0);
-            bool written = false;
-            for (qsizetype i = 0; i < m_t.size() && !written; ++i) {
-                if (i == item.end - 1 || !isName(m_t.at(i)))
-                    continue;
-                const bool qualifier = i + 1 < m_t.size() && m_t.at(i + 1).isSymbol(".");
-                const bool aliasOfItem = i > 0 && (m_t.at(i - 1).isWord("AS")
-                                                    || m_t.at(i - 1).isSymbol(")"));
-                written = !qualifier && !aliasOfItem
-                    && normalized(m_t, i, i + 1).value(0) == alias
-                    && !(m_where.begin <= i && i < m_where.end)
-                    && !(m_group.begin <= i && i < m_group.end)
-                    && !(m_having.begin <= i && i < m_having.end)
-                    && !(m_order.begin <= i && i < m_order.end);
+        if (m_aliasesKnown)
+            return m_aliased;
+        m_aliasesKnown = true;
+        const auto inClauses = [this](qsizetype i) {
+            for (const Range &r : {m_where, m_group, m_having, m_order}) {
+                if (r.begin <= i && i < r.end)
+                    return true;
             }
-            if (!written)
-                out.insert(alias);
+            return false;
+        };
+        QHash<QString, int> written; // names written as columns, outside this query's clauses
+        for (qsizetype i = 0; i < m_t.size(); ++i) {
+            if (!isName(m_t.at(i)) || (i + 1 < m_t.size() && m_t.at(i + 1).isSymbol("."))
+                || (i > 0 && (m_t.at(i - 1).isWord("AS") || m_t.at(i - 1).isSymbol(")")))
+                || inClauses(i))
+                continue;
+            ++written[normalized(m_t, i, i + 1).value(0)];
         }
-        return out;
+        for (const Range &item : items(m_t, m_select)) {
+            if (withoutAlias(m_t, item).end == item.end)
+                continue;
+            const qsizetype at = item.end - 1;
+            const QString alias = normalized(m_t, at, at + 1).value(0);
+            const bool countedItself = !(m_t.at(at - 1).isWord("AS") || m_t.at(at - 1).isSymbol(")"));
+            if (written.value(alias) - (countedItself ? 1 : 0) <= 0)
+                m_aliased.insert(alias);
+        }
+        return m_aliased;
     }
 
     // A select alias used as a column in `range` (WHERE).
@@ -374,7 +379,7 @@ private:
     {
         if (range.isEmpty())
             return {};
-        const QSet<QString> aliases = aliasedExpressions();
+        const QSet<QString> &aliases = aliasedExpressions();
         for (qsizetype i = range.begin; i < range.end; ++i) {
             const bool qualified = (i > 0 && m_t.at(i - 1).isSymbol("."))
                 || (i + 1 < range.end && m_t.at(i + 1).isSymbol("."));
@@ -612,6 +617,8 @@ private:
     Range m_having;
     Range m_order;
     QSet<QString> m_sources;
+    mutable bool m_aliasesKnown = false;
+    mutable QSet<QString> m_aliased;
 };
 
 } // namespace

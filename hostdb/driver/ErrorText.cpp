@@ -31,6 +31,12 @@ QString ErrorText::fromEngine(const QString &engineMessage)
         {"CHECK constraint failed", "ORA-02290: check constraint violated"},
         {"database is locked", "ORA-00054: resource busy"},
         {"readonly database", "ORA-16000: database open for read-only access"},
+        {"database disk image is malformed", "ORA-01578: data block corrupted"},
+        {"ORDER BY term out of range",
+         "ORA-01785: ORDER BY item must be the number of a SELECT-list expression"},
+        {"misuse of window function", "ORA-30483: window functions are not allowed here"},
+        {"misuse of aggregate", "ORA-00934: group function is not allowed here"},
+        {"disk I/O error", "ORA-01115: IO error reading or writing block of file"},
     };
     for (const Rule &rule : rules) {
         if (engineMessage.contains(QLatin1String(rule.pattern)))
@@ -82,7 +88,9 @@ QString ErrorText::forUser(const QString &rawMessage)
         {942, "Tabela ou visão inexistente."},
         {1008, "Nem todos os parâmetros do comando foram informados."},
         {1017, "Usuário ou senha inválidos."},
+        {1115, "Erro de leitura ou gravação no arquivo do banco de dados."},
         {1400, "Um campo obrigatório não foi preenchido."},
+        {1578, "O arquivo do banco de dados está danificado."},
         {1653, "Sem espaço em disco para o banco de dados."},
         {1722, "Número inválido."},
         {1830, "Data inválida."},

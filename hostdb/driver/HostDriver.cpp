@@ -31,6 +31,11 @@ void HostDriver::configureEngine()
     // year's grouping; nothing here reads the count. Refused, harmlessly, once the engine runs.
     static const int memoryCount = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     Q_UNUSED(memoryCount);
+    // A file read through a memory mapping that shrinks under a statement kills the process
+    // with a bus error: the file is never mapped, whatever a statement asks.
+    static const int noMapping = sqlite3_config(SQLITE_CONFIG_MMAP_SIZE, sqlite3_int64(0),
+                                                sqlite3_int64(0));
+    Q_UNUSED(noMapping);
 }
 
 void HostDriver::setSessionSetup(SessionSetup setup)
@@ -108,10 +113,10 @@ bool HostDriver::open(const QString &db, const QString &user, const QString &, c
     sqlite3_extended_result_codes(m_session->db, 1);
     QString error;
     // Sorts and window buffers stay in memory, as on a server, not spilled to temporary files.
-    // A year's statements read more pages than the page cache holds: the file is read through
-    // a mapping rather than a copy per page, up to a few plant-years' size.
+    // The file is read by copies of its pages, never through a mapping (see configureEngine),
+    // also where the engine was set up before this driver.
     if (!runPlain("PRAGMA foreign_keys = ON; PRAGMA case_sensitive_like = ON; "
-                  "PRAGMA temp_store = MEMORY; PRAGMA mmap_size = 536870912;"))
+                  "PRAGMA temp_store = MEMORY; PRAGMA mmap_size = 0;"))
         return fail(ErrorText::fromConnection(m_session->db));
     if (!OracleFunctions::install(m_session->db, m_session.get(), &error))
         return fail(ErrorText::fromEngine(error));

@@ -1,6 +1,8 @@
 #include "OracleFunctions.h"
 
 #include "DateValue.h"
+#include "DecimalArithmetic.h"
+#include "DecimalSum.h"
 #include "ErrorText.h"
 #include "SessionState.h"
 
@@ -122,16 +124,15 @@ Match decodeMatches(sqlite3_context *ctx, sqlite3_value *expr, sqlite3_value *se
 }
 
 // Sets the result to `value` in the type of DECODE's first result, as Oracle does: text for a
-// text or a NULL first result (`textWhenNull`, when that NULL is written in the statement), a
-// number for a number; a date or an unknown type leaves it as it is.
-void decodeResultAs(sqlite3_context *ctx, sqlite3_value *value, sqlite3_value *firstResult,
-                    bool textWhenNull)
+// text first result, a number for a number; a date, a NULL or an unknown type leaves it as it
+// is.
+void decodeResultAs(sqlite3_context *ctx, sqlite3_value *value, sqlite3_value *firstResult)
 {
     const SessionState &s = *sessionOf(ctx);
     const int type = sqlite3_value_type(firstResult);
     if (sqlite3_value_type(value) == SQLITE_NULL) {
         sqlite3_result_null(ctx);
-    } else if (type == SQLITE_TEXT || (type == SQLITE_NULL && textWhenNull)) {
+    } else if (type == SQLITE_TEXT) {
         resultText(ctx, oracleText(value, s));
     } else if (isNumeric(firstResult) && !isNumeric(value)
                && !DateValue::isDate(sqlite3_value_double(firstResult))) {
@@ -143,52 +144,35 @@ void decodeResultAs(sqlite3_context *ctx, sqlite3_value *value, sqlite3_value *f
     }
 }
 
-void decode(sqlite3_context *ctx, int argc, sqlite3_value **argv, bool textWhenNull)
+// Every DECODE with its arguments becomes a CASE; one left as a call lacks some.
+void decodeFunction(sqlite3_context *ctx, int, sqlite3_value **)
 {
-    if (argc < 3) {
-        resultError(ctx, QStringLiteral("ORA-00938: not enough arguments for function"));
-        return;
-    }
-    for (int i = 1; i + 1 < argc; i += 2) {
+    resultError(ctx, QStringLiteral("ORA-00938: not enough arguments for function"));
+}
+
+// The test of a DECODE turned into a CASE: the position (from 1) of the first search (second
+// argument on) that the expression (first argument) matches, compared in the type of the first
+// search; 0 when none does.
+void decodeIndexFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    for (int i = 1; i < argc; ++i) {
         switch (decodeMatches(ctx, argv[0], argv[i], argv[1])) {
         case Match::Failed:
             return;
         case Match::Yes:
-            decodeResultAs(ctx, argv[i + 1], argv[2], textWhenNull);
+            sqlite3_result_int(ctx, i);
             return;
         case Match::No:
             break;
         }
     }
-    if (argc % 2 == 0)
-        decodeResultAs(ctx, argv[argc - 1], argv[2], textWhenNull);
-    else
-        sqlite3_result_null(ctx);
-}
-
-void decodeFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
-{
-    decode(ctx, argc, argv, false);
-}
-
-void decodeTextFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
-{
-    decode(ctx, argc, argv, true);
-}
-
-// One test of a DECODE turned into a CASE: whether the expression (first argument) matches the
-// search (second), compared in the type of the first search (third).
-void decodeMatchFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
-{
-    const Match match = decodeMatches(ctx, argv[0], argv[1], argv[2]);
-    if (match != Match::Failed)
-        sqlite3_result_int(ctx, match == Match::Yes ? 1 : 0);
+    sqlite3_result_int(ctx, 0);
 }
 
 // A result of a DECODE turned into a CASE, in the type of the first result (second argument).
 void decodeResultFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
-    decodeResultAs(ctx, argv[0], argv[1], false);
+    decodeResultAs(ctx, argv[0], argv[1]);
 }
 
 // A result of a DECODE turned into a CASE whose results are text.
@@ -278,7 +262,8 @@ QString numberMaskText(double value, QString mask, const SessionState &s)
         if (c == QLatin1Char('9') || c == QLatin1Char('0'))
             ++decimals;
     }
-    const QString fixed = QString::number(std::fabs(value), 'f', decimals);
+    // Rounded as the decimal the number stands for, halves away from zero, as NUMBER rounds.
+    const QString fixed = QString::fromStdString(DecimalArithmetic::fixed(value, decimals));
     QString intDigits = fixed.section(QLatin1Char('.'), 0, 0);
     const QString fracDigits = fixed.section(QLatin1Char('.'), 1, 1);
     if (intDigits == QLatin1String("0") && point >= 0)
@@ -508,18 +493,111 @@ void modFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
     sqlite3_result_double(ctx, b == 0 ? a : a - b * std::trunc(a / b));
 }
 
-// The divisor passes through unchanged unless it is zero.
-void divisorFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
+// a / b in Oracle's NUMBER: the exact quotient of the decimals, NULL when either is NULL,
+// ORA-01476 for a number over zero.
+void divideFunction(sqlite3_context *ctx, int, sqlite3_value **argv)
 {
-    double d = 0;
-    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL) {
         sqlite3_result_null(ctx);
-    } else if (numericArgument(ctx, argv[0], *sessionOf(ctx), &d)) {
-        if (d == 0)
-            resultError(ctx, QStringLiteral("ORA-01476: divisor is equal to zero"));
-        else
-            sqlite3_result_double(ctx, d);
+        return;
     }
+    const SessionState &s = *sessionOf(ctx);
+    double dividend = 0;
+    double divisor = 0;
+    if (!numericArgument(ctx, argv[0], s, &dividend) || !numericArgument(ctx, argv[1], s, &divisor))
+        return;
+    if (divisor == 0)
+        resultError(ctx, QStringLiteral("ORA-01476: divisor is equal to zero"));
+    else
+        sqlite3_result_double(ctx, DecimalArithmetic::quotient(dividend, divisor));
+}
+
+// SUM and AVG over the decimals the numbers stand for, as aggregates and over windows.
+void sumChange(sqlite3_context *ctx, sqlite3_value *v, bool add)
+{
+    const int type = sqlite3_value_type(v);
+    if (type == SQLITE_NULL)
+        return;
+    auto *sum = static_cast<DecimalSum *>(sqlite3_aggregate_context(ctx, sizeof(DecimalSum)));
+    if (!sum) {
+        sqlite3_result_error_nomem(ctx);
+        return;
+    }
+    if (type == SQLITE_INTEGER) {
+        add ? sum->add(qint64(sqlite3_value_int64(v))) : sum->remove(qint64(sqlite3_value_int64(v)));
+        return;
+    }
+    double number = 0;
+    if (numericArgument(ctx, v, *sessionOf(ctx), &number))
+        add ? sum->add(number) : sum->remove(number);
+}
+
+void sumStep(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    sumChange(ctx, argv[0], true);
+}
+
+void sumInverse(sqlite3_context *ctx, int, sqlite3_value **argv)
+{
+    sumChange(ctx, argv[0], false);
+}
+
+void sumValue(sqlite3_context *ctx)
+{
+    const auto *sum = static_cast<DecimalSum *>(sqlite3_aggregate_context(ctx, 0));
+    qint64 whole = 0;
+    if (!sum || sum->count() == 0)
+        sqlite3_result_null(ctx);
+    else if (sum->allIntegers() && sum->integerValue(&whole))
+        sqlite3_result_int64(ctx, whole);
+    else
+        sqlite3_result_double(ctx, sum->value());
+}
+
+void averageValue(sqlite3_context *ctx)
+{
+    const auto *sum = static_cast<DecimalSum *>(sqlite3_aggregate_context(ctx, 0));
+    if (!sum || sum->count() == 0)
+        sqlite3_result_null(ctx);
+    else
+        sqlite3_result_double(ctx, DecimalArithmetic::quotient(sum->value(), double(sum->count())));
+}
+
+// GREATEST and LEAST: NULL when any value is; compared in the type of the first value, as
+// numbers when it is one (a text that is none fails), else as texts.
+template <bool greatest>
+void extremeFunction(sqlite3_context *ctx, int argc, sqlite3_value **argv)
+{
+    if (argc == 0) {
+        resultError(ctx, QStringLiteral("ORA-00938: not enough arguments for function"));
+        return;
+    }
+    for (int i = 0; i < argc; ++i) {
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) {
+            sqlite3_result_null(ctx);
+            return;
+        }
+    }
+    const SessionState &s = *sessionOf(ctx);
+    if (isNumeric(argv[0])) {
+        double best = 0;
+        for (int i = 0; i < argc; ++i) {
+            double value = 0;
+            if (!numericArgument(ctx, argv[i], s, &value))
+                return;
+            if (i == 0 || (greatest ? value > best : value < best))
+                best = value;
+        }
+        sqlite3_result_double(ctx, best);
+        return;
+    }
+    QString best;
+    for (int i = 0; i < argc; ++i) {
+        const QString value = oracleText(argv[i], s);
+        if (i == 0 || (greatest ? value > best : value < best))
+            best = value;
+    }
+    resultText(ctx, best);
 }
 
 void sysdateFunction(sqlite3_context *ctx, int, sqlite3_value **)
@@ -722,11 +800,12 @@ bool OracleFunctions::install(sqlite3 *db, SessionState *session, QString *error
 {
     static const FunctionEntry functions[] = {
         {"DECODE", -1, decodeFunction, true},
-        {"ORA_DECODE_TEXT", -1, decodeTextFunction, true},
-        {"ORA_DECODE_MATCH", 3, decodeMatchFunction, true},
+        {"ORA_DECODE_INDEX", -1, decodeIndexFunction, true},
         {"ORA_DECODE_RESULT", 2, decodeResultFunction, true},
         {"ORA_TEXT", 1, textFunction, true},
         {"NVL", 2, nvlFunction, true},
+        {"GREATEST", -1, extremeFunction<true>, true},
+        {"LEAST", -1, extremeFunction<false>, true},
         {"ORA_CONCAT", -1, concatFunction, true},
         {"TRUNC", 1, truncFunction, true},
         {"TRUNC", 2, truncFunction, true},
@@ -746,7 +825,7 @@ bool OracleFunctions::install(sqlite3 *db, SessionState *session, QString *error
         {"RTRIM", 1, trimFunction<Side::Right>, true},
         {"RTRIM", 2, trimFunction<Side::Right>, true},
         {"MOD", 2, modFunction, true},
-        {"ORA_DIVISOR", 1, divisorFunction, true},
+        {"ORA_DIVIDE", 2, divideFunction, true},
         // Constant within a statement, as Oracle's SYSDATE is.
         {"ORA_SYSDATE", 0, sysdateFunction, true},
         {"ORA_USER", 0, userFunction, true},
@@ -754,6 +833,16 @@ bool OracleFunctions::install(sqlite3 *db, SessionState *session, QString *error
         {"PERMISSAO_EMPRESA", 1, companyPermissionFunction, false},
         {"MENSAGEM_ERRO", 1, errorMessageFunction, true},
     };
+    using Final = void (*)(sqlite3_context *);
+    for (const auto &[name, value] : {std::pair<const char *, Final>{"SUM", sumValue},
+                                      std::pair<const char *, Final>{"AVG", averageValue}}) {
+        if (sqlite3_create_window_function(db, name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, session,
+                                           sumStep, value, value, sumInverse, nullptr)
+            != SQLITE_OK) {
+            *error = QString::fromUtf8(sqlite3_errmsg(db));
+            return false;
+        }
+    }
     for (const FunctionEntry &f : functions) {
         const int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0);
         if (sqlite3_create_function_v2(db, f.name, f.arguments, flags, session, f.call, nullptr,

@@ -1,6 +1,6 @@
 #include "SqlTranslator.h"
 
-#include "GroupingCheck.h"
+#include "QueryCheck.h"
 
 #include <QHash>
 #include <QRegularExpression>
@@ -364,6 +364,23 @@ void orderNulls(SqlTokens &t)
     t = std::move(out);
 }
 
+// Words before an opening parenthesis that make it no call's.
+bool precedesParenthesis(const SqlToken &t)
+{
+    static const QSet<QString> words{
+        QStringLiteral("SELECT"), QStringLiteral("WHERE"),  QStringLiteral("AND"),
+        QStringLiteral("OR"),     QStringLiteral("NOT"),    QStringLiteral("CASE"),
+        QStringLiteral("WHEN"),   QStringLiteral("THEN"),   QStringLiteral("ELSE"),
+        QStringLiteral("ON"),     QStringLiteral("BY"),     QStringLiteral("HAVING"),
+        QStringLiteral("FROM"),   QStringLiteral("IN"),     QStringLiteral("EXISTS"),
+        QStringLiteral("DISTINCT"), QStringLiteral("ALL"),  QStringLiteral("ANY"),
+        QStringLiteral("SOME"),   QStringLiteral("VALUES"), QStringLiteral("SET"),
+        QStringLiteral("LIKE"),   QStringLiteral("BETWEEN"), QStringLiteral("JOIN"),
+        QStringLiteral("USING"),  QStringLiteral("UNION"),  QStringLiteral("INTERSECT"),
+        QStringLiteral("EXCEPT"), QStringLiteral("IS"),     QStringLiteral("AS")};
+    return t.kind == SqlToken::Word && words.contains(t.text.toUpper());
+}
+
 // Start index of the operand that ends at `end`, or -1.
 qsizetype operandStart(const SqlTokens &t, qsizetype end)
 {
@@ -372,10 +389,16 @@ qsizetype operandStart(const SqlTokens &t, qsizetype end)
     qsizetype s = end;
     if (t.at(end).isSymbol(")")) {
         s = openingOf(t, end);
-        if (s > 0 && t.at(s - 1).kind == SqlToken::Word)
-            --s;
-        else if (s < 0)
+        if (s < 0)
             return -1;
+        if (s > 0 && t.at(s - 1).kind == SqlToken::Word && !precedesParenthesis(t.at(s - 1)))
+            --s;
+        // An analytic call's window, or an ordered set's order, belongs to the call.
+        if (s > 1 && t.at(s).isWord("OVER") && t.at(s - 1).isSymbol(")"))
+            return operandStart(t, s - 1);
+        if (s > 2 && t.at(s).isWord("GROUP") && t.at(s - 1).isWord("WITHIN")
+            && t.at(s - 2).isSymbol(")"))
+            return operandStart(t, s - 2);
     } else if (t.at(end).isWord("END")) {
         s = caseStartOf(t, end);
     } else if (t.at(end).isSymbol(".") || t.at(end).kind == SqlToken::Symbol) {
@@ -434,9 +457,10 @@ qsizetype operandEnd(const SqlTokens &t, const QList<qsizetype> &partner, qsizet
     return e;
 }
 
-// Oracle divides numbers exactly, where the engine would truncate a division of two integers,
-// and fails with ORA-01476 on a zero divisor, where the engine gives NULL: a / b becomes
-// a * 1.0 / ORA_DIVISOR(b).
+// Oracle divides numbers exactly, where the engine would truncate a division of two integers;
+// a NULL on either side makes the quotient NULL, and only a dividend that is a number fails
+// with ORA-01476 over a zero divisor, where the engine gives NULL. a * b / c becomes
+// ORA_DIVIDE(a * b, c), the dividend being the whole run of products before the divisor.
 bool exactDivision(SqlTokens &t, QString *error)
 {
     if (!hasSymbol(t, "/"))
@@ -448,15 +472,20 @@ bool exactDivision(SqlTokens &t, QString *error)
     for (qsizetype i = 0; i < t.size(); ++i) {
         if (t.at(i).isSymbol("/")) {
             const qsizetype end = operandEnd(t, partner, i + 1);
-            if (end < 0) {
-                *error = QStringLiteral("missing expression after /");
+            qsizetype start = operandStart(out, out.size() - 1);
+            while (start >= 2 && out.at(start - 1).isSymbol("*")) {
+                const qsizetype before = operandStart(out, start - 2);
+                if (before < 0)
+                    break;
+                start = before;
+            }
+            if (end < 0 || start < 0) {
+                *error = QStringLiteral("missing expression %1 /").arg(end < 0 ? "after" : "before");
                 return false;
             }
-            out.append(symbol("*"));
-            out.append({SqlToken::Number, QStringLiteral("1.0")});
-            out.append(t.at(i));
-            out.append(word("ORA_DIVISOR"));
-            out.append(symbol("("));
+            out.insert(start, word("ORA_DIVIDE"));
+            out.insert(start + 1, symbol("("));
+            out.append(symbol(","));
             divisorEnds.append(end);
             continue;
         }
@@ -518,123 +547,116 @@ bool rewriteConcatenation(SqlTokens &t, QString *error)
     return true;
 }
 
-// A DECODE on a parameter or a literal, as the screen's filters are, becomes a CASE: the engine
-// works its tests out once a run rather than once a row, and a result only when it is chosen,
-// as Oracle does. DECODE(:P, s1, r1, s2, r2, d) reads
-// (CASE WHEN ORA_DECODE_MATCH(:P, s1, s1) THEN r1 WHEN ORA_DECODE_MATCH(:P, s2, s1) THEN r2
-// ELSE d END), each test comparing in the type of s1; the results after the first are wrapped in
-// ORA_TEXT when r1 is text (a NULL written as r1 included), else in ORA_DECODE_RESULT(r, r1).
-void decodesOnConstants(SqlTokens &t)
+// Whether evaluating the expression can fail: a literal, a parameter or a column can't.
+bool isPlainValue(const SqlTokens &e)
 {
-    auto constantAt = [&t](qsizetype i) {
-        const SqlToken &tok = t.at(i);
-        return tok.kind == SqlToken::Parameter || tok.kind == SqlToken::Number
-            || tok.kind == SqlToken::String || tok.isWord("NULL");
-    };
-    QList<qsizetype> calls; // the DECODE words whose first argument is a constant
-    for (qsizetype i = 0; i + 3 < t.size(); ++i) {
+    if (e.size() == 1)
+        return e.first().kind != SqlToken::Symbol;
+    for (qsizetype i = 0; i < e.size(); ++i) {
+        if (i % 2 == 0 ? !isName(e.at(i)) : !e.at(i).isSymbol("."))
+            return false;
+    }
+    return e.size() % 2 == 1;
+}
+
+// Whether the expression is arithmetic at its own level, and so a number.
+bool isArithmetic(const SqlTokens &e)
+{
+    int depth = 0;
+    bool arithmetic = false;
+    for (const SqlToken &tok : e) {
+        if (tok.isSymbol("("))
+            ++depth;
+        else if (tok.isSymbol(")"))
+            --depth;
+        else if (depth == 0 && (tok.isSymbol("||") || tok.isWord("ORA_CONCAT")))
+            return false;
+        else if (depth == 0
+                 && (tok.isSymbol("+") || tok.isSymbol("-") || tok.isSymbol("*")
+                     || tok.isWord("ORA_DIVIDE")))
+            arithmetic = true;
+    }
+    return arithmetic;
+}
+
+// Oracle evaluates only the result DECODE chooses, so DECODE(k, s1, r1, s2, r2, d) becomes
+// (CASE ORA_DECODE_INDEX(k, s1, s2) WHEN 1 THEN r1 WHEN 2 THEN r2 ELSE d END): the key is
+// worked out once a row (once a run when it is a parameter or a literal, as the screen's
+// filters are) and a result only when it is chosen. The results after the first take the first
+// one's type: wrapped in ORA_TEXT when it is text (a NULL written there included), else in
+// ORA_DECODE_RESULT(r, w), where w is the first result itself when evaluating it can't fail, or
+// a number standing for an arithmetic one.
+void decodesAsCase(SqlTokens &t)
+{
+    QList<qsizetype> calls;
+    for (qsizetype i = 0; i + 1 < t.size(); ++i) {
         if ((t.at(i).isWord("DECODE") || t.at(i).isWord("ORA_DECODE_TEXT"))
-            && !(i > 0 && t.at(i - 1).isSymbol(".")) && isOpen(t, i + 1) && constantAt(i + 2)
-            && t.at(i + 3).isSymbol(","))
+            && !(i > 0 && t.at(i - 1).isSymbol(".")) && isOpen(t, i + 1))
             calls.append(i);
     }
-    if (calls.isEmpty())
-        return;
-
-    // The commas directly inside each call's parentheses, and its closing one.
-    QHash<qsizetype, QList<qsizetype>> commas;
-    QHash<qsizetype, qsizetype> closing;
-    for (const qsizetype call : calls)
-        commas.insert(call + 1, {});
-    QList<qsizetype> open;
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        if (t.at(i).isSymbol("(")) {
-            open.append(i);
-        } else if (t.at(i).isSymbol(")") && !open.isEmpty()) {
-            const qsizetype o = open.takeLast();
-            if (commas.contains(o))
-                closing.insert(o, i);
-        } else if (t.at(i).isSymbol(",") && !open.isEmpty()) {
-            const auto found = commas.find(open.last());
-            if (found != commas.end())
-                found->append(i);
+    // The innermost and last first: a rewrite changes only what follows its own start.
+    for (qsizetype c = calls.size() - 1; c >= 0; --c) {
+        const qsizetype call = calls.at(c);
+        const qsizetype open = call + 1;
+        const qsizetype close = closingOf(t, open);
+        if (close < 0)
+            continue;
+        QList<SqlTokens> arguments{{}};
+        int depth = 0;
+        for (qsizetype i = open + 1; i < close; ++i) {
+            if (t.at(i).isSymbol("(") || t.at(i).isWord("CASE"))
+                ++depth;
+            else if (t.at(i).isSymbol(")") || t.at(i).isWord("END"))
+                --depth;
+            if (depth == 0 && t.at(i).isSymbol(",")) {
+                arguments.append(SqlTokens{});
+                continue;
+            }
+            arguments.last().append(t.at(i));
         }
-    }
-
-    QHash<qsizetype, SqlTokens> glue; // tokens that take the place of the one at an index
-    QSet<qsizetype> dropped;
-    for (const qsizetype call : calls) {
-        const qsizetype o = call + 1;
-        const QList<qsizetype> &separators = commas.value(o);
-        const qsizetype argc = separators.size() + 1;
-        if (!closing.contains(o) || argc < 3)
+        const qsizetype argc = arguments.size();
+        if (argc < 3)
             continue; // DECODE itself reports the missing arguments
-        const auto argument = [&](qsizetype a) {
-            const qsizetype begin = a == 0 ? o + 1 : separators.at(a - 1) + 1;
-            const qsizetype end = a == argc - 1 ? closing.value(o) : separators.at(a);
-            return t.mid(begin, end - begin);
-        };
-        const SqlTokens firstSearch = argument(1);
-        const SqlTokens firstResult = argument(2);
-        // Every other result takes the type of the first: text, or what ORA_DECODE_RESULT
-        // makes of it after the first result's value.
-        const bool text = t.at(call).isWord("ORA_DECODE_TEXT")
+        const bool nullFirst = t.at(call).isWord("ORA_DECODE_TEXT");
+        const SqlTokens &firstResult = arguments.at(2);
+        const bool text = nullFirst
             || (firstResult.size() == 1 && firstResult.first().kind == SqlToken::String);
         const bool untyped = std::any_of(firstResult.cbegin(), firstResult.cend(),
                                          [](const SqlToken &tok) {
-                                             return tok.isWord("DECODE") || tok.isWord("CASE")
-                                                 || tok.isWord("SELECT")
-                                                 || tok.isWord("ORA_DECODE_TEXT");
+                                             return tok.isWord("CASE") || tok.isWord("SELECT");
                                          });
-        const auto sameKind = [&](qsizetype a) {
-            const SqlTokens result = argument(a);
-            return firstResult.size() == 1 && result.size() == 1
-                && firstResult.first().kind == result.first().kind
-                && (result.first().kind == SqlToken::String
-                    || result.first().kind == SqlToken::Number);
+        SqlTokens witness;
+        if (isPlainValue(firstResult))
+            witness = firstResult;
+        else if (isArithmetic(firstResult))
+            witness = {{SqlToken::Number, QStringLiteral("0")}};
+        const auto result = [&](qsizetype a) {
+            const SqlTokens &r = arguments.at(a);
+            const bool sameKind = firstResult.size() == 1 && r.size() == 1
+                && firstResult.first().kind == r.first().kind
+                && (r.first().kind == SqlToken::String || r.first().kind == SqlToken::Number);
+            if (!(a > 2 || nullFirst) || untyped || sameKind || (!text && witness.isEmpty()))
+                return r;
+            if (text)
+                return SqlTokens{word("ORA_TEXT"), symbol("(")} + r + SqlTokens{symbol(")")};
+            return SqlTokens{word("ORA_DECODE_RESULT"), symbol("(")} + r
+                + SqlTokens{symbol(",")} + witness + SqlTokens{symbol(")")};
         };
-        const auto typed = [&](qsizetype a) {
-            return (a > 2 || t.at(call).isWord("ORA_DECODE_TEXT")) && !untyped && !sameKind(a);
-        };
-        const auto open = [&](qsizetype a) {
-            if (!typed(a))
-                return SqlTokens{};
-            return SqlTokens{word(text ? "ORA_TEXT" : "ORA_DECODE_RESULT"), symbol("(")};
-        };
-        const auto close = [&](qsizetype a) {
-            if (!typed(a))
-                return SqlTokens{};
-            return text ? SqlTokens{symbol(")")}
-                        : SqlTokens{symbol(",")} + firstResult + SqlTokens{symbol(")")};
-        };
-        const SqlToken key = t.at(o + 1);
-        const SqlTokens test{word("WHEN"), word("ORA_DECODE_MATCH"), symbol("("), key, symbol(",")};
-        const SqlTokens endTest = SqlTokens{symbol(",")} + firstSearch
-            + SqlTokens{symbol(")"), word("THEN")};
-        glue.insert(call, SqlTokens{symbol("("), word("CASE")} + test);
-        dropped.unite({o, o + 1, o + 2});
-        for (qsizetype j = 1; j < separators.size(); ++j) {
-            const qsizetype next = j + 1; // the argument after this comma
-            if (next % 2 == 0)
-                glue.insert(separators.at(j), endTest + open(next));
-            else if (next == argc - 1)
-                glue.insert(separators.at(j), close(j) + SqlTokens{word("ELSE")} + open(next));
-            else
-                glue.insert(separators.at(j), close(j) + test);
+        SqlTokens out{symbol("("), word("CASE"), word("ORA_DECODE_INDEX"), symbol("(")};
+        out += arguments.first();
+        for (qsizetype a = 1; a + 1 < argc; a += 2)
+            out += SqlTokens{symbol(",")} + arguments.at(a);
+        out.append(symbol(")"));
+        for (qsizetype a = 1; a + 1 < argc; a += 2) {
+            out += SqlTokens{word("WHEN"), {SqlToken::Number, QString::number((a + 1) / 2)},
+                             word("THEN")};
+            out += result(a + 1);
         }
-        glue.insert(closing.value(o), close(argc - 1) + SqlTokens{word("END"), symbol(")")});
+        if (argc % 2 == 0)
+            out += SqlTokens{word("ELSE")} + result(argc - 1);
+        out += SqlTokens{word("END"), symbol(")")};
+        t = t.mid(0, call) + out + t.mid(close + 1);
     }
-
-    SqlTokens out;
-    out.reserve(t.size() + glue.size() * 4);
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        const auto g = glue.constFind(i);
-        if (g != glue.cend())
-            out.append(*g);
-        else if (!dropped.contains(i))
-            out.append(t.at(i));
-    }
-    t = std::move(out);
 }
 
 // Functions of the engine's own that Oracle lacks: a statement calling one would run here and
@@ -651,22 +673,136 @@ const QSet<QString> &engineOnlyFunctions()
         QStringLiteral("UNLIKELY"),   QStringLiteral("LIKELIHOOD"), QStringLiteral("ZEROBLOB"),
         QStringLiteral("CHANGES"),    QStringLiteral("TOTAL_CHANGES"),
         QStringLiteral("LAST_INSERT_ROWID"), QStringLiteral("QUOTE"), QStringLiteral("HEX"),
-        QStringLiteral("UNHEX"),      QStringLiteral("UNICODE"),    QStringLiteral("SUBSTRING")};
+        QStringLiteral("UNHEX"),      QStringLiteral("UNICODE"),    QStringLiteral("SUBSTRING"),
+        QStringLiteral("SQLITE_VERSION"), QStringLiteral("SQLITE_SOURCE_ID"),
+        QStringLiteral("SQLITE_COMPILEOPTION_USED"), QStringLiteral("SQLITE_COMPILEOPTION_GET"),
+        QStringLiteral("SQLITE_OFFSET"), QStringLiteral("LOAD_EXTENSION"), QStringLiteral("JSON"),
+        QStringLiteral("JSON_EXTRACT"), QStringLiteral("JSON_ARRAY_LENGTH"),
+        QStringLiteral("JSON_TYPE"),  QStringLiteral("JSON_VALID"), QStringLiteral("JSON_QUOTE"),
+        QStringLiteral("JSON_GROUP_ARRAY"), QStringLiteral("JSON_GROUP_OBJECT"),
+        QStringLiteral("JSON_EACH"),  QStringLiteral("JSON_TREE"),  QStringLiteral("JSON_INSERT"),
+        QStringLiteral("JSON_REPLACE"), QStringLiteral("JSON_SET"), QStringLiteral("JSON_REMOVE"),
+        QStringLiteral("JSON_PATCH"), QStringLiteral("PI"),         QStringLiteral("LOG10"),
+        QStringLiteral("LOG2"),       QStringLiteral("DEGREES"),    QStringLiteral("RADIANS"),
+        QStringLiteral("ACOSH"),      QStringLiteral("ASINH"),      QStringLiteral("ATANH"),
+        QStringLiteral("CEILING"),    QStringLiteral("POW"),        QStringLiteral("OCTET_LENGTH")};
     return names;
 }
 
-// What the engine accepts and Oracle refuses: its own functions, MIN and MAX of several values
-// (Oracle's are LEAST and GREATEST) and LIMIT.
-bool rejectEngineOnly(const SqlTokens &t, QString *error)
+// Oracle's data types, the only ones CAST takes.
+const QSet<QString> &oracleTypes()
 {
+    static const QSet<QString> names{
+        QStringLiteral("NUMBER"),   QStringLiteral("VARCHAR2"), QStringLiteral("VARCHAR"),
+        QStringLiteral("CHAR"),     QStringLiteral("NCHAR"),    QStringLiteral("NVARCHAR2"),
+        QStringLiteral("DATE"),     QStringLiteral("TIMESTAMP"), QStringLiteral("INTEGER"),
+        QStringLiteral("INT"),      QStringLiteral("SMALLINT"), QStringLiteral("DECIMAL"),
+        QStringLiteral("NUMERIC"),  QStringLiteral("FLOAT"),    QStringLiteral("REAL"),
+        QStringLiteral("DOUBLE"),   QStringLiteral("BINARY_FLOAT"), QStringLiteral("BINARY_DOUBLE"),
+        QStringLiteral("CLOB"),     QStringLiteral("NCLOB"),    QStringLiteral("BLOB"),
+        QStringLiteral("RAW"),      QStringLiteral("LONG"),     QStringLiteral("INTERVAL"),
+        QStringLiteral("ROWID")};
+    return names;
+}
+
+// What may follow IS in a condition.
+bool followsIs(const SqlToken &t)
+{
+    return t.isWord("NULL") || t.isWord("NOT") || t.isWord("NAN") || t.isWord("INFINITE")
+        || t.isWord("OF") || t.isWord("A") || t.isWord("EMPTY") || t.isWord("JSON");
+}
+
+// Whether the token can end an operand, so that a word after it is an operator or a clause.
+bool endsOperand(const SqlToken &t)
+{
+    return t.kind == SqlToken::Number || t.kind == SqlToken::String
+        || t.kind == SqlToken::Parameter || t.kind == SqlToken::QuotedName || t.isSymbol(")")
+        || (t.kind == SqlToken::Word && !t.isWord("SELECT") && !t.isWord("WHERE")
+            && !t.isWord("AND") && !t.isWord("OR") && !t.isWord("NOT") && !t.isWord("BY"));
+}
+
+// A query that lacks FROM: the index of its SELECT, or -1.
+qsizetype selectWithoutFrom(const SqlTokens &t)
+{
+    for (qsizetype select = 0; select < t.size(); ++select) {
+        if (!t.at(select).isWord("SELECT"))
+            continue;
+        int depth = 0;
+        bool from = false;
+        for (qsizetype i = select + 1; i < t.size() && !from; ++i) {
+            const SqlToken &tok = t.at(i);
+            if (tok.isSymbol("("))
+                ++depth;
+            else if (tok.isSymbol(")") && --depth < 0)
+                break;
+            else if (depth == 0 && (tok.isWord("UNION") || tok.isWord("INTERSECT")
+                                    || tok.isWord("MINUS") || tok.isSymbol(";")))
+                break;
+            else if (depth == 0 && tok.isWord("FROM"))
+                from = true;
+        }
+        if (!from)
+            return select;
+    }
+    return -1;
+}
+
+// What the engine accepts and Oracle refuses: its own functions, types, operators and words,
+// MIN and MAX of several values (Oracle's are LEAST and GREATEST), LIMIT, and a query without
+// FROM. `procedural`: the arguments of a block's procedure call, where TRUE and FALSE are
+// values and no FROM is wanted.
+bool rejectEngineOnly(const SqlTokens &t, bool procedural, QString *error)
+{
+    if (!procedural && selectWithoutFrom(t) >= 0) {
+        *error = QStringLiteral("ORA-00923: FROM keyword not found where expected");
+        return false;
+    }
     for (qsizetype i = 0; i < t.size(); ++i) {
         const SqlToken &tok = t.at(i);
         if (tok.kind != SqlToken::Word || (i > 0 && t.at(i - 1).isSymbol(".")))
             continue;
         const QString name = tok.text.toUpper();
-        if (isOpen(t, i + 1) && engineOnlyFunctions().contains(name)) {
+        const bool called = isOpen(t, i + 1);
+        const bool afterOperand = i > 0 && endsOperand(t.at(i - 1));
+        if (called && engineOnlyFunctions().contains(name)) {
             *error = QStringLiteral("ORA-00904: \"%1\": invalid identifier").arg(name);
             return false;
+        }
+        if (called && name == QLatin1String("CHAR")) {
+            *error = QStringLiteral("ORA-00936: missing expression (CHAR)");
+            return false;
+        }
+        if (!called && !procedural && (name == QLatin1String("TRUE") || name == QLatin1String("FALSE"))) {
+            *error = QStringLiteral("ORA-00904: \"%1\": invalid identifier").arg(name);
+            return false;
+        }
+        if (!called && afterOperand
+            && (name == QLatin1String("GLOB") || name == QLatin1String("REGEXP")
+                || name == QLatin1String("MATCH"))) {
+            *error = QStringLiteral("ORA-00920: invalid relational operator (%1)").arg(name);
+            return false;
+        }
+        if (name == QLatin1String("IS") && (i + 1 >= t.size() || !followsIs(t.at(i + 1))
+                                            || (t.at(i + 1).isWord("NOT") && i + 2 < t.size()
+                                                && !t.at(i + 2).isWord("NULL")
+                                                && !followsIs(t.at(i + 2))))) {
+            *error = QStringLiteral("ORA-00908: missing NULL keyword");
+            return false;
+        }
+        if (name == QLatin1String("CAST") && called) {
+            const qsizetype close = closingOf(t, i + 1);
+            int depth = 0;
+            for (qsizetype k = i + 2; k + 1 < close; ++k) {
+                if (t.at(k).isSymbol("("))
+                    ++depth;
+                else if (t.at(k).isSymbol(")"))
+                    --depth;
+                else if (depth == 0 && t.at(k).isWord("AS")
+                         && !oracleTypes().contains(t.at(k + 1).text.toUpper())) {
+                    *error = QStringLiteral("ORA-00902: invalid datatype (%1)").arg(t.at(k + 1).text);
+                    return false;
+                }
+            }
         }
         if (isOpen(t, i + 1) && (name == QLatin1String("MIN") || name == QLatin1String("MAX"))) {
             const qsizetype close = closingOf(t, i + 1);
@@ -682,8 +818,9 @@ bool rejectEngineOnly(const SqlTokens &t, QString *error)
                 }
             }
         }
-        if (name == QLatin1String("LIMIT") && i + 1 < t.size()
-            && (t.at(i + 1).kind == SqlToken::Number || t.at(i + 1).kind == SqlToken::Parameter)) {
+        if (name == QLatin1String("LIMIT") && afterOperand && i + 1 < t.size()
+            && !t.at(i + 1).isSymbol(",") && !t.at(i + 1).isSymbol(")")
+            && !t.at(i + 1).isWord("FROM") && !t.at(i + 1).isSymbol(".")) {
             *error = QStringLiteral("ORA-00933: SQL command not properly ended (LIMIT)");
             return false;
         }
@@ -718,12 +855,12 @@ QString unquoteName(const SqlToken &t)
 
 } // namespace
 
-bool SqlTranslator::translateTokens(SqlTokens &t, QString *error)
+bool SqlTranslator::translateTokens(SqlTokens &t, QString *error, bool procedural)
 {
-    *error = GroupingCheck::check(t);
+    *error = QueryCheck::check(t);
     if (!error->isEmpty())
         return false;
-    if (!rejectOuterJoinMarker(t, error) || !rejectEngineOnly(t, error))
+    if (!rejectOuterJoinMarker(t, error) || !rejectEngineOnly(t, procedural, error))
         return false;
     if (!stripQualifiers(t, error))
         return false;
@@ -736,7 +873,7 @@ bool SqlTranslator::translateTokens(SqlTokens &t, QString *error)
     orderNulls(t);
     if (!rewriteConcatenation(t, error))
         return false;
-    decodesOnConstants(t);
+    decodesAsCase(t);
     return true;
 }
 
@@ -840,7 +977,7 @@ SqlTranslator::Translation SqlTranslator::translate(const QString &oracleSql)
                 if (piece.size() > 3) {
                     SqlTokens args{word("SELECT")};
                     args.append(piece.mid(2, piece.size() - 3));
-                    if (!translateTokens(args, &result.error)) {
+                    if (!translateTokens(args, &result.error, true)) {
                         result.steps.clear();
                         return result;
                     }

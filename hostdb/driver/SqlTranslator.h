@@ -32,7 +32,8 @@ public:
     static QString translateStatement(const QString &oracleSql, QString *error);
 
 private:
-    static bool translateTokens(SqlTokens &tokens, QString *error);
+    // `procedural`: the arguments of a block's procedure call, read as PL/SQL reads them.
+    static bool translateTokens(SqlTokens &tokens, QString *error, bool procedural = false);
 };
 
 } // namespace hostdb

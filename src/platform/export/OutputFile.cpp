@@ -19,7 +19,15 @@ bool OutputFile::open()
 
 bool OutputFile::write(const QByteArray &bytes)
 {
-    return m_file.write(bytes) == bytes.size() || fail();
+    // A disk that fills up takes part of a large write and reports nothing; writing the rest
+    // makes the system say why it stopped.
+    for (qsizetype done = 0; done < bytes.size();) {
+        const qint64 written = m_file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return fail();
+        done += written;
+    }
+    return true;
 }
 
 bool OutputFile::commit()

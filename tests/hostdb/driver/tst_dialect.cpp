@@ -9,6 +9,7 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sqlite3.h>
 
 #include <limits>
 
@@ -46,6 +47,7 @@ private Q_SLOTS:
     void nonFiniteNumbersRefused();
     void deepNestingEndsInAnError_data();
     void deepNestingEndsInAnError();
+    void fileCutShortWhileReadIsAnError();
 
 private:
     QSqlQuery run(const QString &sql);
@@ -714,6 +716,58 @@ void DialectTest::deepNestingEndsInAnError()
     QVERIFY(!query.exec(statement));
     QVERIFY2(query.lastError().databaseText().startsWith(QLatin1String("ORA-")),
              qPrintable(query.lastError().databaseText()));
+}
+
+// The file loses its second half while a statement reads it, as a copy cut short by a full
+// disk or another program would: the statement fails in the database's words, and the process
+// lives on.
+void DialectTest::fileCutShortWhileReadIsAnError()
+{
+    const QString path = m_dir.filePath(QStringLiteral("shrinking.db"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("HOSTDB"), QStringLiteral("fill"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery fill(db);
+        QVERIFY(fill.exec(QStringLiteral("CREATE TABLE D (N INTEGER)")));
+        for (int n = 0; n < 10; ++n)
+            QVERIFY(fill.exec(QStringLiteral("INSERT INTO D VALUES (%1)").arg(n)));
+        QVERIFY(fill.exec(QStringLiteral("CREATE TABLE BIG (N INTEGER, T TEXT)")));
+        QVERIFY2(fill.exec(QStringLiteral(
+                     "INSERT INTO BIG SELECT a.N * 1000 + b.N * 100 + c.N * 10 + d.N, "
+                     "'%1' FROM D a, D b, D c, D d").arg(QString(200, QLatin1Char('x')))),
+                 qPrintable(fill.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("fill"));
+    QVERIFY(QFileInfo(path).size() > 2000000);
+
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("HOSTDB"), QStringLiteral("cut"));
+    db.setDatabaseName(path);
+    QVERIFY(db.open());
+    sqlite3 *engine = static_cast<hostdb::HostDriver *>(db.driver())->session()->db;
+    // CUT_SHORT(n) halves the file when the scan reaches the row n = 100.
+    static QString cutPath;
+    cutPath = path;
+    QCOMPARE(sqlite3_create_function(
+                 engine, "CUT_SHORT", 1, SQLITE_UTF8, nullptr,
+                 [](sqlite3_context *ctx, int, sqlite3_value **argv) {
+                     if (sqlite3_value_int(argv[0]) == 100)
+                         QFile(cutPath).resize(QFileInfo(cutPath).size() / 2);
+                     sqlite3_result_int(ctx, 0);
+                 },
+                 nullptr, nullptr),
+             SQLITE_OK);
+    {
+        QSqlQuery query(db);
+        QVERIFY(!query.exec(QStringLiteral("SELECT SUM(N) FROM BIG WHERE CUT_SHORT(N) = 0")));
+        QVERIFY2(query.lastError().databaseText().startsWith(QLatin1String("ORA-01578")),
+                 qPrintable(query.lastError().databaseText()));
+    }
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("cut"));
 }
 
 QTEST_GUILESS_MAIN(DialectTest)

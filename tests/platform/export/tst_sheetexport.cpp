@@ -1,11 +1,14 @@
 #include "CsvWriter.h"
+#include "OutputFile.h"
 #include "SheetNumberFormat.h"
 #include "SheetTable.h"
+#include "SmallDisk.h"
 #include "XlsxDump.h"
 #include "XlsxWriter.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QTemporaryDir>
@@ -28,6 +31,8 @@ private Q_SLOTS:
     void csv();
     void failureKeepsOlderFile_data();
     void failureKeepsOlderFile();
+    void fullDiskSaysSo_data();
+    void fullDiskSaysSo();
 
 private:
     QTemporaryDir m_dir;
@@ -324,6 +329,48 @@ void tst_SheetExport::failureKeepsOlderFile()
     // No temporary file left behind.
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{QStringLiteral("older")});
+}
+
+void tst_SheetExport::fullDiskSaysSo_data()
+{
+    QTest::addColumn<bool>("csv");
+    QTest::addColumn<int>("kibibytes"); // written, on a disk of 1 MiB
+    QTest::newRow("small CSV") << true << 2;
+    QTest::newRow("CSV larger than the disk") << true << 4096;
+    QTest::newRow("a report's file in parts larger than the disk") << false << 4096;
+}
+
+// A disk fills up under a file written in one piece, a large piece taken in part: the reason
+// is the disk, whatever the file's size.
+void tst_SheetExport::fullDiskSaysSo()
+{
+    QFETCH(bool, csv);
+    QFETCH(int, kibibytes);
+    SmallDisk disk;
+    if (!disk.isMounted())
+        QSKIP(qPrintable(disk.reason()));
+    if (kibibytes < 1024)
+        QVERIFY(disk.fill());
+    const QString path = disk.filePath(QStringLiteral("dia.csv"));
+    QString error;
+    if (csv) {
+        SheetTable table = fixture();
+        const Row detail = table.rows.at(1);
+        // About 40 bytes a line.
+        table.rows.insert(1, kibibytes * 1024 / 40, detail);
+        QVERIFY(!CsvWriter::write(table, path, &error));
+    } else {
+        OutputFile file(path);
+        QVERIFY(file.open());
+        const QByteArray part(2 << 20, 'x');
+        bool written = true;
+        for (int at = 0; written && at < kibibytes * 1024; at += part.size())
+            written = file.write(part);
+        QVERIFY(!written || !file.commit());
+        error = file.errorString();
+    }
+    QCOMPARE(error, QStringLiteral("sem espaço em disco"));
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 QTEST_GUILESS_MAIN(tst_SheetExport)

@@ -518,11 +518,16 @@ void ScreenTest::tabFollowsTheScreen_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<bool>("backwards");
+    QTest::addColumn<int>("format");
     const char *pages[] = {"Entrada", "Produção", "Reprocesso", "Reimpressão", "Ordens"};
+    const char *formats[] = {"Analítico", "Sintético"};
     for (int page = 0; page < 5; ++page) {
         for (const bool backwards : {false, true}) {
-            QTest::addRow("%s, %s", pages[page], backwards ? "Shift+Tab" : "Tab")
-                << page << backwards;
+            for (const int format : {0, 1}) {
+                QTest::addRow("%s, %s, %s", pages[page], formats[format],
+                              backwards ? "Shift+Tab" : "Tab")
+                    << page << backwards << format;
+            }
         }
     }
 }
@@ -531,13 +536,18 @@ void ScreenTest::tabFollowsTheScreen()
 {
     QFETCH(int, page);
     QFETCH(bool, backwards);
+    QFETCH(int, format);
     TF_ConsultaEntradaProducaoDesossa &s = *m_screen;
     QVERIFY(s.dbLookLocalP->isEnabled()); // the demo plant produces by site
+    QWidget *chosen = s.cxRadioGroup1->findChild<QWidget *>(QStringLiteral("Item%1").arg(format));
+    if (s.cxRadioGroup1->itemIndex() != format)
+        QTest::mouseClick(chosen, Qt::LeftButton);
+    QCOMPARE(s.cxRadioGroup1->itemIndex(), format);
     s.pgCtrl->setCurrentIndex(page);
-    // Top to bottom, left to right: the filters, the tabs, then the page's controls.
+    // Top to bottom, left to right: the filters, the tabs, then the page's controls; the format
+    // is entered at its chosen item.
     QList<QWidget *> expected{s.DBLookupComboBox2, s.DBLookupComboBox1, s.NumEdit2,
-                              s.dtDataInicial, s.dtDataFinal,
-                              s.cxRadioGroup1->findChild<QWidget *>(QStringLiteral("Item1")),
+                              s.dtDataInicial, s.dtDataFinal, chosen,
                               s.dbLookLocalP, s.pgCtrl->findChild<QTabBar *>()};
     const QList<QList<QWidget *>> pageControls{
         {s.cbEntradaAnaliticaPeso, s.cxGrid1DBBandedTableView1},

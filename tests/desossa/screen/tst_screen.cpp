@@ -1020,8 +1020,9 @@ void ScreenTest::stoppedOrFailedSearchPutsTheChoicesBack_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<bool>("failing"); // the statement fails instead of being stopped with Esc
+    // "Sintético" over a checked box: the box's search comes first, and stopped, ends it.
     for (const char *control : {"company", "line", "site", "family", "start date", "end date",
-                                "format", "detail", "tab"}) {
+                                "format", "format over the detail", "detail", "tab"}) {
         for (const bool failing : {false, true})
             QTest::addRow("%s, %s", control, failing ? "failed" : "Esc") << control << failing;
     }
@@ -1034,6 +1035,12 @@ void ScreenTest::stoppedOrFailedSearchPutsTheChoicesBack()
     QFETCH(QString, control);
     QFETCH(bool, failing);
     TF_ConsultaEntradaProducaoDesossa &s = *m_screen;
+    QWidget *analytic = s.cxRadioGroup1->findChild<QWidget *>(QStringLiteral("Item0"));
+    if (control == QLatin1String("format over the detail")) {
+        QTest::mouseClick(analytic, Qt::LeftButton);
+        QTest::mouseClick(s.cbEntradaAnaliticaPeso, Qt::LeftButton);
+        QVERIFY(s.cbEntradaAnaliticaPeso->isChecked());
+    }
     QVERIFY(s.Q_Entrada->recordCount() > 1);
     const QStringList before = choicesAndRows();
 
@@ -1079,7 +1086,9 @@ void ScreenTest::stoppedOrFailedSearchPutsTheChoicesBack()
         s.dtDataFinal->setDate(s.dtDataFinal->date().addDays(1));
         QTest::keyClick(s.dtDataFinal, Qt::Key_Return);
     } else if (control == QLatin1String("format")) {
-        QTest::mouseClick(s.cxRadioGroup1->findChild<QWidget *>(QStringLiteral("Item0")), Qt::LeftButton);
+        QTest::mouseClick(analytic, Qt::LeftButton);
+    } else if (control == QLatin1String("format over the detail")) {
+        QTest::mouseClick(s.cxRadioGroup1->findChild<QWidget *>(QStringLiteral("Item1")), Qt::LeftButton);
     } else if (control == QLatin1String("detail")) {
         QTest::mouseClick(s.cbEntradaAnaliticaPeso, Qt::LeftButton);
     } else {

@@ -135,7 +135,44 @@ void TF_ConsultaEntradaProducaoDesossa::FormShow(QObject *Sender)
     }
     b_imprime->setEnabled(false);
     b_rendimento->setEnabled(periodIsValid());
+    m_shown = selection();
     runSearch();
+}
+
+TF_ConsultaEntradaProducaoDesossa::Selection TF_ConsultaEntradaProducaoDesossa::selection() const
+{
+    Selection chosen;
+    chosen.company = DBLookupComboBox2->keyValue();
+    chosen.line = DBLookupComboBox1->keyValue();
+    chosen.site = dbLookLocalP->keyValue();
+    chosen.family = NumEdit2->Value();
+    chosen.familyLabel = Label8->text();
+    chosen.start = dtDataInicial->date();
+    chosen.end = dtDataFinal->date();
+    chosen.format = cxRadioGroup1->itemIndex();
+    chosen.detail = cbEntradaAnaliticaPeso->isChecked();
+    chosen.detailEnabled = cbEntradaAnaliticaPeso->isEnabled();
+    chosen.page = pgCtrl->currentIndex();
+    return chosen;
+}
+
+void TF_ConsultaEntradaProducaoDesossa::restoreSelection(const Selection &chosen)
+{
+    if (DBLookupComboBox2->keyValue() != chosen.company) {
+        DBLookupComboBox2->setKeyValue(chosen.company);
+        reloadLines();
+    }
+    DBLookupComboBox1->setKeyValue(chosen.line);
+    dbLookLocalP->setKeyValue(chosen.site);
+    NumEdit2->setValue(chosen.family);
+    Label8->setText(chosen.familyLabel);
+    dtDataInicial->setDate(chosen.start);
+    dtDataFinal->setDate(chosen.end);
+    cxRadioGroup1->setItemIndex(chosen.format);
+    cbEntradaAnaliticaPeso->setChecked(chosen.detail);
+    cbEntradaAnaliticaPeso->setEnabled(chosen.detailEnabled);
+    const QSignalBlocker quiet(pgCtrl);
+    pgCtrl->setCurrentIndex(chosen.page);
 }
 
 bool TF_ConsultaEntradaProducaoDesossa::ProducaoPorLocal()
@@ -204,12 +241,14 @@ void TF_ConsultaEntradaProducaoDesossa::B_LocalizaClick(QObject *Sender)
     const int page = pgCtrl->currentIndex();
     if (page >= 0 && page <= 3) {
         DataGrid *grid = dateGrids().at(page);
-        // A search stopped by the user leaves the grids as they were.
+        // A search stopped by the user, or one that failed, leaves the screen as it was: the
+        // rows, and the choices that gave them, so that no filter stands over other rows.
         QueryRollback before({screenQueryOf(page), printQueryOf(page)});
         try {
             found = searchTab(page, format);
-        } catch (const Cancelled &) {
+        } catch (...) {
             before.restore();
+            restoreSelection(m_shown);
             if (grid->groupColumn() >= 0)
                 grid->expandAll();
             throw;
@@ -228,6 +267,7 @@ void TF_ConsultaEntradaProducaoDesossa::B_LocalizaClick(QObject *Sender)
         if (format == QLatin1String("A"))
             grid->expandAll();
     }
+    m_shown = selection();
 }
 
 Query *TF_ConsultaEntradaProducaoDesossa::screenQueryOf(int page) const
@@ -344,8 +384,11 @@ void TF_ConsultaEntradaProducaoDesossa::dtDataFinalExit(QObject *)
 void TF_ConsultaEntradaProducaoDesossa::cxRadioGroup1Click(QObject *)
 {
     const bool analytic = cxRadioGroup1->itemIndex() == 0;
-    if (!analytic && cbEntradaAnaliticaPeso->isChecked())
+    if (!analytic && cbEntradaAnaliticaPeso->isChecked()) {
         cbEntradaAnaliticaPeso->click(); // unchecking counts as a click: it searches too
+        if (cxRadioGroup1->itemIndex() == 0)
+            return; // that search was stopped and put "Analítico" back
+    }
     cbEntradaAnaliticaPeso->setEnabled(analytic);
     runSearch();
 }

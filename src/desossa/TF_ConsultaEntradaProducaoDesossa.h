@@ -2,6 +2,9 @@
 
 #include "TF_Consult_Form5.h"
 
+#include <QDate>
+#include <QVariant>
+
 #include <functional>
 #include <memory>
 
@@ -118,6 +121,25 @@ public:
     void reloadLines();
 
 private:
+    // The choices a search reads, and what shows them beside the rows.
+    struct Selection
+    {
+        QVariant company;
+        QVariant line;
+        QVariant site;
+        long double family = 0;
+        QString familyLabel;
+        QDate start;
+        QDate end;
+        int format = -1;
+        bool detail = false;
+        bool detailEnabled = true;
+        int page = 0;
+    };
+    Selection selection() const;
+    // Puts the controls back without running their handlers: no search starts.
+    void restoreSelection(const Selection &selection);
+
     bool ProducaoPorLocal();
     bool periodIsValid() const;
     // One message per mistake: a search whose start ran the end date's exit, which reported
@@ -139,6 +161,8 @@ private:
     void bindFilters(Query &query, const QString &format);
 
     bool m_periodReported = false;
+    // The choices that gave the rows shown; a search stopped or failed puts them back.
+    Selection m_shown;
 };
 
 extern TF_ConsultaEntradaProducaoDesossa *F_ConsultaEntradaProducaoDesossa;

@@ -21,6 +21,7 @@
 #include <QPrintDialog>
 #include <QPrinterInfo>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QToolButton>
@@ -476,6 +477,8 @@ void PreviewTest::printsWithoutPrinterToAPdf_data()
     QTest::newRow("not written: the file taken away") << "taken away";
     // The disk fills while the pages are being written: the older report stays whole.
     QTest::newRow("not written: the disk full midway") << "disk full";
+    // Stopped as its progress shows: the older report stays, and the status says so.
+    QTest::newRow("not written: stopped") << "stopped";
 }
 
 void PreviewTest::printsWithoutPrinterToAPdf()
@@ -488,7 +491,7 @@ void PreviewTest::printsWithoutPrinterToAPdf()
     QFile::remove(path);
     QVERIFY(!QFile::exists(path));
     const QByteArray older("%PDF an older report");
-    if (failure == QLatin1String("disk full")) {
+    if (failure == QLatin1String("disk full") || failure == QLatin1String("stopped")) {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(older);
@@ -507,6 +510,20 @@ void PreviewTest::printsWithoutPrinterToAPdf()
                 QFile::remove(path);
                 QDir().mkpath(path);
             }
+            if (failure == QLatin1String("stopped")) {
+                // "Cancela" as soon as the progress shows.
+                auto *watch = new QTimer(m_preview);
+                connect(watch, &QTimer::timeout, this, [this, watch] {
+                    auto *progress = m_preview->findChild<QProgressDialog *>(QStringLiteral("ProgressWindow"));
+                    if (!progress || !progress->isVisible())
+                        return;
+                    watch->stop();
+                    auto *cancel = progress->findChild<QPushButton *>();
+                    QVERIFY(cancel);
+                    cancel->click();
+                });
+                watch->start(0);
+            }
         });
         // Room for the PDF's first objects, not for its pages.
         std::optional<FileSizeLimit> limit;
@@ -516,6 +533,14 @@ void PreviewTest::printsWithoutPrinterToAPdf()
     });
     Application::instance().setExceptionHandler(nullptr);
     QCOMPARE(offered, path);
+    if (failure == QLatin1String("stopped")) {
+        QCOMPARE(reported, QString());
+        QCOMPARE(m_preview->L_Status->text(), QStringLiteral("Impressão cancelada"));
+        QFile pdf(path);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QCOMPARE(pdf.readAll(), older);
+        return;
+    }
     if (failure.isEmpty()) {
         QCOMPARE(reported, QString());
         QFile pdf(path);

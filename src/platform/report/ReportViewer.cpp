@@ -1,5 +1,6 @@
 #include "ReportViewer.h"
 
+#include "Cancelled.h"
 #include "Report.h"
 #include "ReportPainter.h"
 #include "ReportSearch.h"
@@ -217,7 +218,16 @@ bool ReportViewer::print(QPrinter *printer, const ReportPainter::Progress &progr
     if (pageCount() == 0)
         return false;
     setStatus(QStringLiteral("Imprimindo"));
-    const bool printed = ReportPainter::print(m_model, printer, progress);
+    bool printed = false;
+    try {
+        printed = ReportPainter::print(m_model, printer, progress);
+    } catch (const Cancelled &) {
+        setStatus(QStringLiteral("Impressão cancelada"));
+        throw;
+    } catch (...) {
+        setStatus(pageStatus(m_page, pageCount()));
+        throw;
+    }
     setStatus(pageStatus(m_page, pageCount()));
     return printed;
 }

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 
 namespace {
 
@@ -42,6 +43,19 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     opt.state &= ~QStyle::State_Selected;
     opt.backgroundBrush = QBrush();
     opt.palette.setColor(QPalette::Text, cell.text);
+    // The focused cell is framed in the text's colour: a style's own mark may be drawn only
+    // after a key was pressed, or not at all, and the keyboard's place would be lost.
+    const bool focused = opt.state & QStyle::State_HasFocus;
+    opt.state &= ~QStyle::State_HasFocus;
+    const auto markFocus = qScopeGuard([&] {
+        if (!focused)
+            return;
+        painter->save();
+        painter->setPen(QPen(cell.text, 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(opt.rect.adjusted(1, 1, -2, -2));
+        painter->restore();
+    });
     const QStyle *style = styleOf(opt);
     if (!(opt.features & QStyleOptionViewItem::HasCheckIndicator)) {
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, opt.widget);
@@ -51,15 +65,8 @@ void GridDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
     QStyleOptionViewItem box(opt);
     box.palette = option.palette;
     box.rect = checkBox(opt);
-    box.state &= ~QStyle::State_HasFocus;
     box.state |= opt.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off;
     style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &box, painter, opt.widget);
-    if (opt.state & QStyle::State_HasFocus) {
-        QStyleOptionFocusRect focus;
-        focus.QStyleOption::operator=(opt);
-        focus.rect = opt.rect.adjusted(1, 1, -1, -1);
-        style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, opt.widget);
-    }
 }
 
 QSize GridDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const

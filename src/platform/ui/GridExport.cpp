@@ -10,18 +10,26 @@
 #include "XlsxWriter.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QScopeGuard>
 #include <QStandardPaths>
 
+#include <cmath>
 #include <functional>
 
 namespace {
 
 const QString xlsxFilter = QStringLiteral("Pasta de trabalho XLSX (*.xlsx)");
 const QString csvFilter = QStringLiteral("Texto separado (*.csv)");
+
+// The export's stages on the progress bar, in proportion to their times on a year's weighings
+// (66,000 rows: 2.8 s laid out, 1.6 s written, 2.9 s packed).
+constexpr int layoutShare = 38;
+constexpr int writingShare = 22;
+constexpr int packingShare = 40;
 
 } // namespace
 
@@ -70,12 +78,38 @@ void GridExport::writeShowingProgress(DataGrid &grid, const QString &path)
 {
     ProgressWindow progress(&grid, QStringLiteral("Exportar para planilha"),
                             QStringLiteral("Linha"));
+    const Format format = formatOf(path);
+    // One bar from the first row laid out to the file in place.
+    QList<ProgressWindow::Stage> stages{{QStringLiteral("Linha %1 de %2"), layoutShare},
+                                        {QStringLiteral("Gravando a linha %1 de %2"), writingShare}};
+    if (format == Format::Xlsx)
+        stages.append({QStringLiteral("Compactando a planilha"), packingShare});
+    progress.setStages(stages);
     // Laid out here, where the grid lives, a row at a time so the window goes on painting.
     SheetTable sheet = table(grid, progress.callback());
     const auto release = qScopeGuard([&sheet] { GridSheet::letGo(std::move(sheet)); });
-    const Format format = formatOf(path);
-    progress.runAside(
-        [&](const ProgressWindow::Progress &step) { write(sheet, path, format, step); });
+    progress.enterStage(1);
+    progress.runAside([&](const ProgressWindow::Progress &step) {
+        QElapsedTimer writing;
+        writing.start();
+        QElapsedTimer packing;
+        double expected = 1;
+        write(sheet, path, format, [&](int done, int total) {
+            if (done < total) {
+                step(done, total);
+                return;
+            }
+            // The packing counts nothing of its own: it is judged by the writing's time, and
+            // draws near its end without reaching it until the file is in place.
+            if (!packing.isValid()) {
+                progress.enterStage(2);
+                packing.start();
+                expected = qMax(1.0, double(writing.elapsed()) * packingShare / writingShare);
+            }
+            const double part = 1 - std::exp(-double(packing.elapsed()) / expected);
+            step(int(part * 1000), 1000);
+        });
+    });
 }
 
 void GridExport::ask(DataGrid &grid)

@@ -12,11 +12,11 @@ constexpr int TitleBarAllowance = 120;
 
 } // namespace
 
-int MessageBoxTitle::width(const QMessageBox &box)
+int MessageBoxTitle::width(const QWidget &window)
 {
-    QFont font = box.font();
+    QFont font = window.font();
     font.setBold(true);
-    return QFontMetrics(font).horizontalAdvance(box.windowTitle()) + TitleBarAllowance;
+    return QFontMetrics(font).horizontalAdvance(window.windowTitle()) + TitleBarAllowance;
 }
 
 void MessageBoxTitle::fit(QMessageBox &box)

@@ -1,6 +1,7 @@
 #pragma once
 
 class QMessageBox;
+class QWidget;
 
 // A message box sizes itself to its text, and the window system cuts a title wider than the
 // box ("Consulta de… da Desossa"): this widens the box so that its title shows whole.
@@ -8,6 +9,7 @@ class MessageBoxTitle final
 {
 public:
     static void fit(QMessageBox &box);
-    // The width the box needs for its title: the text and the title bar's icon and buttons.
-    static int width(const QMessageBox &box);
+    // The width a box or any small window needs for its title: the text and the title bar's
+    // icon and buttons.
+    static int width(const QWidget &window);
 };

@@ -1,6 +1,7 @@
 #include "ProgressWindow.h"
 
 #include "Cancelled.h"
+#include "MessageBoxTitle.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -25,6 +26,8 @@ ProgressWindow::ProgressWindow(QWidget *parent, const QString &title, const QStr
 {
     m_dialog.setObjectName(QStringLiteral("ProgressWindow"));
     m_dialog.setWindowTitle(title);
+    // Sized to its label, the window would be narrower than its title, and the title cut.
+    m_dialog.setMinimumWidth(MessageBoxTitle::width(m_dialog));
     m_dialog.setCancelButtonText(QStringLiteral("Cancela"));
     m_dialog.setWindowModality(Qt::ApplicationModal);
     m_dialog.setAutoReset(false);
@@ -37,19 +40,66 @@ ProgressWindow::ProgressWindow(QWidget *parent, const QString &title, const QStr
     m_sinceShown.start();
 }
 
-void ProgressWindow::show(int done, int total)
+void ProgressWindow::setStages(const QList<Stage> &stages)
 {
-    m_dialog.setMaximum(qMax(total, 1));
-    m_dialog.setLabelText(QStringLiteral("%1 %2 de %3")
-                              .arg(m_unit, QLocale().toString(done), QLocale().toString(total)));
-    m_dialog.setValue(done);
+    m_stages = stages;
+}
+
+void ProgressWindow::enterStage(int stage)
+{
+    const QMutexLocker locked(&m_lock);
+    m_stage = stage;
+    m_done = 0;
+    m_total = 0;
+}
+
+void ProgressWindow::record(int done, int total)
+{
+    const QMutexLocker locked(&m_lock);
+    m_done = done;
+    m_total = total;
+}
+
+void ProgressWindow::show()
+{
+    int stage = 0;
+    int done = 0;
+    int total = 0;
+    {
+        const QMutexLocker locked(&m_lock);
+        stage = m_stage;
+        done = m_done;
+        total = m_total;
+    }
+    const QString count = QLocale().toString(done);
+    const QString of = QLocale().toString(total);
+    if (m_stages.isEmpty()) {
+        m_dialog.setMaximum(qMax(total, 1));
+        m_dialog.setLabelText(QStringLiteral("%1 %2 de %3").arg(m_unit, count, of));
+        m_dialog.setValue(done);
+        return;
+    }
+    int before = 0;
+    int whole = 0;
+    for (qsizetype i = 0; i < m_stages.size(); ++i) {
+        if (i < stage)
+            before += m_stages.at(i).share;
+        whole += m_stages.at(i).share;
+    }
+    const Stage &current = m_stages.at(qBound(qsizetype(0), qsizetype(stage), m_stages.size() - 1));
+    const int within = total > 0 ? int(qint64(qBound(0, done, total)) * current.share / total) : 0;
+    m_dialog.setMaximum(whole);
+    m_dialog.setLabelText(current.text.contains(QLatin1String("%1")) ? current.text.arg(count, of)
+                                                                     : current.text);
+    m_dialog.setValue(before + within);
 }
 
 void ProgressWindow::step(int done, int total)
 {
+    record(done, total);
     if (m_sinceShown.elapsed() >= refreshMilliseconds || done == total) {
         m_sinceShown.restart();
-        show(done, total);
+        show();
         // A modal dialog's setValue() lets events through only now and then; every time here.
         QCoreApplication::processEvents();
     }
@@ -64,13 +114,10 @@ ProgressWindow::Progress ProgressWindow::callback()
 
 void ProgressWindow::runAside(const std::function<void(const Progress &progress)> &work)
 {
-    std::atomic<int> done = 0;
-    std::atomic<int> total = 0;
     std::atomic<bool> stopped = m_dialog.wasCanceled();
     std::exception_ptr error;
-    const Progress progress = [&](int d, int t) {
-        done = d;
-        total = t;
+    const Progress progress = [&](int done, int total) {
+        record(done, total);
         if (stopped)
             throw Cancelled();
     };
@@ -86,7 +133,7 @@ void ProgressWindow::runAside(const std::function<void(const Progress &progress)
     // Stopped the moment the user asks, not at the next refresh.
     QObject::connect(&m_dialog, &QProgressDialog::canceled, &loop, [&] { stopped = true; });
     QTimer refresh;
-    QObject::connect(&refresh, &QTimer::timeout, &loop, [&] { show(done, total); });
+    QObject::connect(&refresh, &QTimer::timeout, &loop, [this] { show(); });
     refresh.start(refreshMilliseconds);
     thread->start();
     loop.exec();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QList>
+#include <QMutex>
 #include <QProgressDialog>
 
 #include <functional>
@@ -15,6 +17,18 @@ public:
 
     using Progress = std::function<void(int done, int total)>;
 
+    // Work done in stages, shown as one bar that runs once: each stage fills its share of the
+    // bar with its own steps. Its text says what it does; "%1" and "%2", where it has them,
+    // take the step's done and total.
+    struct Stage
+    {
+        QString text;
+        int share = 1;
+    };
+    void setStages(const QList<Stage> &stages);
+    // The steps from now on are the stage's; callable from the work aside.
+    void enterStage(int stage);
+
     // `done` of `total`; throws Cancelled once the user has stopped the work.
     void step(int done, int total);
     Progress callback();
@@ -25,9 +39,16 @@ public:
     QProgressDialog &dialog() { return m_dialog; }
 
 private:
-    void show(int done, int total);
+    void record(int done, int total);
+    void show();
 
     QProgressDialog m_dialog;
     QString m_unit;
+    QList<Stage> m_stages;
     QElapsedTimer m_sinceShown;
+    // Where the work is, written by the work aside while the window reads it.
+    QMutex m_lock;
+    int m_stage = 0;
+    int m_done = 0;
+    int m_total = 0;
 };

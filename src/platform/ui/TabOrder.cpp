@@ -46,8 +46,10 @@ void collect(QWidget *parent, QList<QWidget *> &chain)
     } else {
         children = inReadingOrder(children);
     }
+    // A control Tab passes over now (the radio buttons not chosen) still takes its place: it
+    // may become a stop later, and must then sit where it is seen.
     for (QWidget *child : children) {
-        if (child->focusPolicy() & Qt::TabFocus)
+        if (child->focusPolicy() != Qt::NoFocus)
             chain.append(child);
         collect(child, chain);
     }

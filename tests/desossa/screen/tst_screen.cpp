@@ -37,6 +37,23 @@
 
 #include <array>
 
+namespace {
+
+// A query's rows, a line each, the cells between bars.
+QStringList rowsOf(const Query &query)
+{
+    QStringList lines;
+    for (int row = 0; row < query.recordCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < query.fieldCount(); ++column)
+            cells << query.value(row, column).toString();
+        lines << cells.join(QLatin1Char('|'));
+    }
+    return lines;
+}
+
+} // namespace
+
 class ScreenTest : public QObject
 {
     Q_OBJECT
@@ -79,6 +96,8 @@ private Q_SLOTS:
     void stoppedSearchLeavesTheScreenAsItWas_data();
     void stoppedSearchLeavesTheScreenAsItWas();
     void stoppedOrderLeavesTheOrderAsItWas();
+    void stoppedOrFailedSearchPutsTheChoicesBack_data();
+    void stoppedOrFailedSearchPutsTheChoicesBack();
 
 private:
     // Answers every message box the action brings with OK and returns their texts, a line
@@ -89,6 +108,9 @@ private:
     void pick(QComboBox *combo, int index);
     // What the entry tab shows and what the filters hold, a line each.
     QStringList entryTabAndFilters() const;
+    // Every choice as the screen and the reports show it, with the active tab's rows and
+    // what its grid and its print twin were opened with.
+    QStringList choicesAndRows() const;
 
     std::unique_ptr<PlantSession> m_session;
     TF_ConsultaEntradaProducaoDesossa *m_screen = nullptr;
@@ -518,11 +540,16 @@ void ScreenTest::tabFollowsTheScreen_data()
 {
     QTest::addColumn<int>("page");
     QTest::addColumn<bool>("backwards");
+    QTest::addColumn<int>("format");
     const char *pages[] = {"Entrada", "Produção", "Reprocesso", "Reimpressão", "Ordens"};
+    const char *formats[] = {"Analítico", "Sintético"};
     for (int page = 0; page < 5; ++page) {
         for (const bool backwards : {false, true}) {
-            QTest::addRow("%s, %s", pages[page], backwards ? "Shift+Tab" : "Tab")
-                << page << backwards;
+            for (const int format : {0, 1}) {
+                QTest::addRow("%s, %s, %s", pages[page], formats[format],
+                              backwards ? "Shift+Tab" : "Tab")
+                    << page << backwards << format;
+            }
         }
     }
 }
@@ -531,13 +558,18 @@ void ScreenTest::tabFollowsTheScreen()
 {
     QFETCH(int, page);
     QFETCH(bool, backwards);
+    QFETCH(int, format);
     TF_ConsultaEntradaProducaoDesossa &s = *m_screen;
     QVERIFY(s.dbLookLocalP->isEnabled()); // the demo plant produces by site
+    QWidget *chosen = s.cxRadioGroup1->findChild<QWidget *>(QStringLiteral("Item%1").arg(format));
+    if (s.cxRadioGroup1->itemIndex() != format)
+        QTest::mouseClick(chosen, Qt::LeftButton);
+    QCOMPARE(s.cxRadioGroup1->itemIndex(), format);
     s.pgCtrl->setCurrentIndex(page);
-    // Top to bottom, left to right: the filters, the tabs, then the page's controls.
+    // Top to bottom, left to right: the filters, the tabs, then the page's controls; the format
+    // is entered at its chosen item.
     QList<QWidget *> expected{s.DBLookupComboBox2, s.DBLookupComboBox1, s.NumEdit2,
-                              s.dtDataInicial, s.dtDataFinal,
-                              s.cxRadioGroup1->findChild<QWidget *>(QStringLiteral("Item1")),
+                              s.dtDataInicial, s.dtDataFinal, chosen,
                               s.dbLookLocalP, s.pgCtrl->findChild<QTabBar *>()};
     const QList<QList<QWidget *>> pageControls{
         {s.cbEntradaAnaliticaPeso, s.cxGrid1DBBandedTableView1},
@@ -844,14 +876,8 @@ QStringList ScreenTest::entryTabAndFilters() const
     lines << QStringLiteral("focused %1, %2 groups").arg(grid->focusedRow()).arg(grid->groupCount());
     for (int group = 0; group < grid->groupCount(); ++group)
         lines << QStringLiteral("group %1 open: %2").arg(group).arg(grid->isGroupExpanded(group));
-    for (const Query *query : {s.Q_Entrada, s.Q_Entrada_Impressao}) {
-        for (int row = 0; row < query->recordCount(); ++row) {
-            QStringList cells;
-            for (int column = 0; column < query->fieldCount(); ++column)
-                cells << query->value(row, column).toString();
-            lines << cells.join(QLatin1Char('|'));
-        }
-    }
+    for (const Query *query : {s.Q_Entrada, s.Q_Entrada_Impressao})
+        lines << rowsOf(*query);
     return lines;
 }
 
@@ -960,6 +986,118 @@ void ScreenTest::stoppedOrderLeavesTheOrderAsItWas()
     typeOrder(number);
     QVERIFY(shown() != before);
     QVERIFY(m_screen->Label3->text() != QLatin1String("<Nenhuma>"));
+}
+
+QStringList ScreenTest::choicesAndRows() const
+{
+    const TF_ConsultaEntradaProducaoDesossa &s = *m_screen;
+    QStringList lines{
+        s.DBLookupComboBox2->currentText(), s.Q_Empresa->fieldByName(QStringLiteral("CODIGO_EMPRESA")).asString(),
+        s.DBLookupComboBox1->currentText(), s.Q_Linha->fieldByName(QStringLiteral("DESCRICAO")).asString(),
+        s.dbLookLocalP->currentText(), QString::number(double(s.NumEdit2->Value())), s.Label8->text(),
+        s.dtDataInicial->text(), s.dtDataFinal->text(), QString::number(s.cxRadioGroup1->itemIndex()),
+        QStringLiteral("detail %1, enabled %2").arg(s.cbEntradaAnaliticaPeso->isChecked()).arg(s.cbEntradaAnaliticaPeso->isEnabled()),
+        QStringLiteral("tab %1").arg(s.pgCtrl->currentIndex()),
+        QStringLiteral("Imprime %1").arg(s.b_imprime->isEnabled())};
+    const int page = s.pgCtrl->currentIndex();
+    const DataGrid *grid = s.dateGrids().at(page);
+    lines << grid->exportName() << QStringLiteral("grouped by %1").arg(grid->groupColumn());
+    const std::array<Query *, 4> twins{s.Q_Entrada_Impressao, s.Q_Producao_Impressao,
+                                       s.Q_Reprocesso_Impressao, nullptr};
+    for (const Query *query : {grid->query(), twins.at(size_t(page))}) {
+        if (!query)
+            continue;
+        lines << query->statement();
+        for (const char *name : {"codigo_empresa", "data_inicial", "data_final", "id_local_producao",
+                                 "id_linha_producao", "codigo_familia", "formato"})
+            lines << query->param(QString::fromLatin1(name)).toString();
+        lines << rowsOf(*query);
+    }
+    return lines;
+}
+
+void ScreenTest::stoppedOrFailedSearchPutsTheChoicesBack_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("failing"); // the statement fails instead of being stopped with Esc
+    // "Sintético" over a checked box: the box's search comes first, and stopped, ends it.
+    for (const char *control : {"company", "line", "site", "family", "start date", "end date",
+                                "format", "format over the detail", "detail", "tab"}) {
+        for (const bool failing : {false, true})
+            QTest::addRow("%s, %s", control, failing ? "failed" : "Esc") << control << failing;
+    }
+}
+
+// A search stopped or failed after any change of choice puts that choice back over the rows
+// shown before, grid and print twin alike, and puts it back without searching again.
+void ScreenTest::stoppedOrFailedSearchPutsTheChoicesBack()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, failing);
+    TF_ConsultaEntradaProducaoDesossa &s = *m_screen;
+    QWidget *analytic = s.cxRadioGroup1->findChild<QWidget *>(QStringLiteral("Item0"));
+    if (control == QLatin1String("format over the detail")) {
+        QTest::mouseClick(analytic, Qt::LeftButton);
+        QTest::mouseClick(s.cbEntradaAnaliticaPeso, Qt::LeftButton);
+        QVERIFY(s.cbEntradaAnaliticaPeso->isChecked());
+    }
+    QVERIFY(s.Q_Entrada->recordCount() > 1);
+    const QStringList before = choicesAndRows();
+
+    const QStringList statement = failing
+        ? QStringList{QStringLiteral("SELECT codigo_produto FROM no_such_table")}
+        : QStringList{QStringLiteral("WITH n (i) AS (SELECT 1 FROM dual UNION ALL"),
+                      QStringLiteral("  SELECT i + 1 FROM n WHERE i < 500000000)"),
+                      QStringLiteral("SELECT COUNT(*) codigo_produto FROM n")};
+    for (Query *query : {s.Q_EntradaAnalitico, s.Q_EntradaAgrupado, s.Q_Producao, s.Q_Producao_Impressao})
+        query->setSql(statement);
+    QStringList errors;
+    Application::instance().setExceptionHandler([&errors](QObject *, const std::exception &e) {
+        errors << QString::fromUtf8(e.what());
+    });
+    const auto failOnErrors = qScopeGuard([] {
+        Application::instance().setExceptionHandler([](QObject *, const std::exception &e) { QFAIL(e.what()); });
+    });
+    if (!failing)
+        QTimer::singleShot(300, this, [this] { QTest::keyClick(m_screen, Qt::Key_Escape); });
+    QSignalSpy searches(s.B_Localiza, &QToolButton::clicked);
+    const auto search = [&s] { QTest::mouseClick(s.B_Localiza, Qt::LeftButton); };
+    if (control == QLatin1String("company")) {
+        pick(s.DBLookupComboBox2, s.DBLookupComboBox2->findText(QStringLiteral("02"), Qt::MatchContains));
+        search();
+    } else if (control == QLatin1String("line")) {
+        pick(s.DBLookupComboBox1, 1);
+        search();
+    } else if (control == QLatin1String("site")) {
+        // Chosen as pick() does; the choice does not stay.
+        QTest::mouseClick(s.dbLookLocalP, Qt::LeftButton);
+        QTest::keyClick(s.dbLookLocalP->view(), Qt::Key_Down);
+        QTest::keyClick(s.dbLookLocalP->view(), Qt::Key_Return);
+    } else if (control == QLatin1String("family")) {
+        s.NumEdit2->setFocus();
+        s.NumEdit2->selectAll();
+        QTest::keyClicks(s.NumEdit2, QStringLiteral("999"));
+        search();
+    } else if (control == QLatin1String("start date")) {
+        s.dtDataInicial->setDate(s.dtDataInicial->date().addDays(-1));
+        search();
+    } else if (control == QLatin1String("end date")) {
+        s.dtDataFinal->setFocus();
+        s.dtDataFinal->setDate(s.dtDataFinal->date().addDays(1));
+        QTest::keyClick(s.dtDataFinal, Qt::Key_Return);
+    } else if (control == QLatin1String("format")) {
+        QTest::mouseClick(analytic, Qt::LeftButton);
+    } else if (control == QLatin1String("format over the detail")) {
+        QTest::mouseClick(s.cxRadioGroup1->findChild<QWidget *>(QStringLiteral("Item1")), Qt::LeftButton);
+    } else if (control == QLatin1String("detail")) {
+        QTest::mouseClick(s.cbEntradaAnaliticaPeso, Qt::LeftButton);
+    } else {
+        s.pgCtrl->setCurrentIndex(1);
+    }
+    QCOMPARE(searches.count(), 1);
+    QCOMPARE(errors.size(), failing ? 1 : 0);
+    QCOMPARE(choicesAndRows(), before);
+    QVERIFY(s.isVisible());
 }
 
 QTEST_MAIN(ScreenTest)

@@ -77,6 +77,7 @@ private Q_SLOTS:
     void bandsStandOverTheirColumns();
     void footerSumsUnderTheirColumns();
     void cellColoursComeFromTheScreen();
+    void focusedCellIsFramed();
     void columnsFitWidthOrContent();
     void columnsFromTheQuerysFields();
 
@@ -421,6 +422,32 @@ void DataGridTest::cellColoursComeFromTheScreen()
     QCOMPARE(pixel(m_grid->viewport(), inside(3)), QColor(Qt::white));
     QVERIFY(asked.contains(QPoint(Descricao, 1)));
     QVERIFY(asked.contains(QPoint(Sel, 3)));
+}
+
+// The keyboard's cell is seen, on a selected row too, as soon as the grid has the focus.
+void DataGridTest::focusedCellIsFramed()
+{
+    m_grid->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_grid.get()));
+    m_grid->setFocus(Qt::OtherFocusReason);
+    m_grid->setFocusedRow(1);
+    m_grid->setCurrentIndex(cell(1, Descricao));
+    m_grid->viewport()->repaint();
+    const auto edge = [this](int row, int column) {
+        const QRect rect = m_grid->visualRect(cell(row, column));
+        return pixel(m_grid->viewport(), QPoint(rect.center().x(), rect.top() + 1));
+    };
+    const auto middle = [this](int row, int column) {
+        const QRect rect = m_grid->visualRect(cell(row, column));
+        return pixel(m_grid->viewport(), QPoint(rect.center().x(), rect.top() + 3));
+    };
+    // A mark in the selection's own colour would not be seen on the selected row.
+    const QColor mark = edge(1, Descricao);
+    const QColor ground = middle(1, Descricao);
+    QVERIFY2(qAbs(mark.lightness() - ground.lightness()) > 100,
+             qPrintable(mark.name() + QLatin1Char(' ') + ground.name()));
+    QCOMPARE(edge(1, Produto), middle(1, Produto));
+    QCOMPARE(edge(2, Descricao), middle(2, Descricao));
 }
 
 void DataGridTest::columnsFitWidthOrContent()

@@ -5,6 +5,7 @@
 #include "DataGrid.h"
 #include "Database.h"
 #include "GridExport.h"
+#include "MessageBoxTitle.h"
 #include "ModalDriver.h"
 #include "ProgressWindow.h"
 #include "Query.h"
@@ -79,6 +80,17 @@ QStringList bigStatement()
             QStringLiteral(" FROM %1 a, %1 b, %1 c, %1 d, %1 e)").arg(digits)};
 }
 
+// The long grid over bigStatement's rows: group, number and weight.
+void fillBig(Query &query, DataGrid &grid)
+{
+    query.setSql(bigStatement());
+    query.open();
+    grid.setColumns({{.fieldName = QStringLiteral("GRUPO"), .caption = QStringLiteral("Grupo")},
+                     {.fieldName = QStringLiteral("N"), .caption = QStringLiteral("N")},
+                     {.fieldName = QStringLiteral("PESO"), .caption = QStringLiteral("Peso")}});
+    grid.setQuery(&query);
+}
+
 } // namespace
 
 class GridExportTest : public QObject
@@ -103,6 +115,7 @@ private Q_SLOTS:
     void stoppedExportKeepsTheOlderFile();
     void cancelWhileLaidOutStopsAtOnce_data();
     void cancelWhileLaidOutStopsAtOnce();
+    void progressRunsOnceUnderAWholeTitle();
 
 private:
     QJsonObject exported();
@@ -472,13 +485,8 @@ void GridExportTest::cancelWhileLaidOutStopsAtOnce()
 {
     QFETCH(bool, whole);
     Query query;
-    query.setSql(bigStatement());
-    query.open();
     DataGrid grid;
-    grid.setColumns({{.fieldName = QStringLiteral("GRUPO"), .caption = QStringLiteral("Grupo")},
-                     {.fieldName = QStringLiteral("N"), .caption = QStringLiteral("N")},
-                     {.fieldName = QStringLiteral("PESO"), .caption = QStringLiteral("Peso")}});
-    grid.setQuery(&query);
+    fillBig(query, grid);
     grid.setFooterSums({{2, QStringLiteral("#,##0.000")}});
     grid.setGroupColumn(0);
     grid.expandAll();
@@ -495,6 +503,7 @@ void GridExportTest::cancelWhileLaidOutStopsAtOnce()
     // "Cancela" at the first turn of the loop that shows rows counted.
     int doneAtCancel = -1;
     int countedAtCancel = -1;
+    QString labelAtCancel;
     QTimer tick;
     connect(&tick, &QTimer::timeout, this, [&] {
         auto *progress = grid.findChild<QProgressDialog *>(QStringLiteral("ProgressWindow"));
@@ -502,6 +511,7 @@ void GridExportTest::cancelWhileLaidOutStopsAtOnce()
             return;
         doneAtCancel = progress->value();
         countedAtCancel = progress->maximum();
+        labelAtCancel = progress->labelText();
         auto *cancel = progress->findChild<QPushButton *>();
         QVERIFY(cancel);
         cancel->click();
@@ -521,8 +531,14 @@ void GridExportTest::cancelWhileLaidOutStopsAtOnce()
     };
     QVERIFY_THROWS_EXCEPTION(Cancelled, work());
     // Stopped part of the way through the grid's rows, before anything went to the file.
-    QCOMPARE(countedAtCancel, bigRows);
-    QVERIFY2(doneAtCancel < bigRows, qPrintable(QString::number(doneAtCancel)));
+    QVERIFY2(doneAtCancel < countedAtCancel, qPrintable(QString::number(doneAtCancel)));
+    const QString ofAll = QStringLiteral(" de ") + QLocale().toString(bigRows);
+    QVERIFY2(labelAtCancel.startsWith(QStringLiteral("Linha ")) && labelAtCancel.endsWith(ofAll),
+             qPrintable(labelAtCancel));
+    QVERIFY2(QLocale().toInt(labelAtCancel.mid(6).chopped(ofAll.size())) < bigRows,
+             qPrintable(labelAtCancel));
+    if (!whole)
+        QCOMPARE(countedAtCancel, bigRows);
     if (!whole)
         QVERIFY2(laidOut < bigRows, qPrintable(QString::number(laidOut)));
     QCOMPARE(readAll(path), QByteArray("older"));
@@ -531,6 +547,53 @@ void GridExportTest::cancelWhileLaidOutStopsAtOnce()
     QCOMPARE(grid.model()->rowCount(), lines);
     QVERIFY(!grid.isGroupExpanded(1));
     QCOMPARE(grid.focusedRow(), 5);
+}
+
+// Laying out, writing and packing a long grid fill one bar once, in that order, and it never
+// stands full while the work goes on; the window is wide enough for its title.
+void GridExportTest::progressRunsOnceUnderAWholeTitle()
+{
+    Query query;
+    DataGrid grid;
+    fillBig(query, grid);
+    grid.setGroupColumn(0);
+    grid.expandAll();
+    QTemporaryDir dir;
+    struct Sample
+    {
+        int value;
+        int maximum;
+        QString label;
+    };
+    QList<Sample> samples;
+    bool titleWhole = true;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, this, [&] {
+        auto *progress = grid.findChild<QProgressDialog *>(QStringLiteral("ProgressWindow"));
+        if (!progress || !progress->isVisible())
+            return;
+        titleWhole = titleWhole && progress->width() >= MessageBoxTitle::width(*progress);
+        samples.append({progress->value(), progress->maximum(), progress->labelText()});
+    });
+    tick.start(10);
+    GridExport::writeShowingProgress(grid, dir.filePath(QStringLiteral("ano.xlsx")));
+    tick.stop();
+    QVERIFY(titleWhole);
+    QVERIFY2(samples.size() > 10, qPrintable(QString::number(samples.size())));
+    const QStringList stages{QStringLiteral("Linha "), QStringLiteral("Gravando a linha "),
+                             QStringLiteral("Compactando a planilha")};
+    int stage = 0;
+    for (qsizetype i = 0; i < samples.size(); ++i) {
+        const Sample &sample = samples.at(i);
+        QCOMPARE(sample.maximum, samples.first().maximum);
+        QVERIFY2(sample.value < sample.maximum, qPrintable(sample.label));
+        if (i > 0)
+            QVERIFY2(sample.value >= samples.at(i - 1).value, qPrintable(sample.label));
+        while (stage < stages.size() && !sample.label.startsWith(stages.at(stage)))
+            ++stage;
+        QVERIFY2(stage < stages.size(), qPrintable(sample.label));
+    }
+    QVERIFY(samples.last().label.startsWith(stages.last()));
 }
 
 QTEST_MAIN(GridExportTest)

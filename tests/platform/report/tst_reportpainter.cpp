@@ -62,6 +62,21 @@ QString run(const QString &program, const QStringList &arguments)
         + QStringLiteral("exit %1").arg(process.exitCode());
 }
 
+// "report.pdf" in the folder, holding "older".
+QString olderFile(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    QFile older(path);
+    if (older.open(QIODevice::WriteOnly))
+        older.write("older");
+    return path;
+}
+
+QStringList entries(const QTemporaryDir &dir)
+{
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
 QImage blank(int dotsPerInch)
 {
     QImage image(800, 600, QImage::Format_RGB32);
@@ -212,12 +227,7 @@ void tst_ReportPainter::stoppedPdfKeepsTheOlderFile()
     QFETCH(int, stopAt);
     QFETCH(QList<int>, told);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("report.pdf"));
-    {
-        QFile older(path);
-        QVERIFY(older.open(QIODevice::WriteOnly));
-        older.write("older");
-    }
+    const QString path = olderFile(dir);
     struct Stop {};
     QList<int> heard;
     const auto stop = [&heard, stopAt](int done, int total) {
@@ -228,8 +238,7 @@ void tst_ReportPainter::stoppedPdfKeepsTheOlderFile()
     QVERIFY_THROWS_EXCEPTION(Stop, ReportPainter::writePdf(pages(5), path, nullptr, stop));
     QCOMPARE(heard, told);
     QCOMPARE(contents(path), QByteArray("older"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{u"report.pdf"_qs});
+    QCOMPARE(entries(dir), QStringList{u"report.pdf"_qs});
 }
 
 void tst_ReportPainter::printerGetsTheChosenRange()
@@ -325,12 +334,7 @@ void tst_ReportPainter::longPdfKeepsItsPagesInOrder()
 void tst_ReportPainter::stoppedLongPdfKeepsTheOlderFile()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("report.pdf"));
-    {
-        QFile older(path);
-        QVERIFY(older.open(QIODevice::WriteOnly));
-        older.write("older");
-    }
+    const QString path = olderFile(dir);
     struct Stop {};
     QVERIFY_THROWS_EXCEPTION(Stop, ReportPainter::writePdf(pages(300), path, nullptr,
                                                            [](int done, int) {
@@ -338,8 +342,7 @@ void tst_ReportPainter::stoppedLongPdfKeepsTheOlderFile()
                                                                    throw Stop();
                                                            }));
     QCOMPARE(contents(path), QByteArray("older"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{u"report.pdf"_qs});
+    QCOMPARE(entries(dir), QStringList{u"report.pdf"_qs});
 }
 
 QTEST_MAIN(tst_ReportPainter)

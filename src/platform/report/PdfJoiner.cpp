@@ -1,5 +1,7 @@
 #include "PdfJoiner.h"
 
+#include <QFile>
+
 #include <qpdf/Pl_Function.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
@@ -18,19 +20,20 @@ QPDFObjectHandle pdfText(const QString &text)
 }
 }
 
-bool PdfJoiner::join(const std::vector<QByteArray> &parts, const PdfDocumentInfo &info,
-                     const Sink &sink)
+bool PdfJoiner::join(const QStringList &parts, const PdfDocumentInfo &info, const Sink &sink)
 {
-    if (parts.empty())
+    if (parts.isEmpty())
         return false;
     try {
         // The other parts stay open until the joined file is written: their pages' streams
         // are read from them as it is.
         std::vector<std::unique_ptr<QPDF>> documents;
-        for (const QByteArray &part : parts) {
+        for (const QString &part : parts) {
             auto document = std::make_unique<QPDF>();
             document->setSuppressWarnings(true);
-            document->processMemoryFile("report part", part.constData(), size_t(part.size()));
+            // A part cut short is refused, never pieced together.
+            document->setAttemptRecovery(false);
+            document->processFile(QFile::encodeName(part).constData());
             documents.push_back(std::move(document));
         }
         QPDF &joined = *documents.front();

@@ -2,12 +2,11 @@
 
 #include "PdfDocumentInfo.h"
 
-#include <QByteArray>
+#include <QStringList>
 
 #include <functional>
-#include <vector>
 
-// Joins PDF documents into one, page after page: the parts of a long report written side by
+// Joins PDF files into one, page after page: the parts of a long report written side by
 // side. The joined file keeps the first part's information (producer, date of creation) with
 // the title, subject and creator given; the parts' page streams are copied as they are.
 class PdfJoiner final
@@ -18,6 +17,5 @@ public:
     using Sink = std::function<bool(const char *data, qsizetype size)>;
 
     // False when a part can't be read or the sink failed.
-    static bool join(const std::vector<QByteArray> &parts, const PdfDocumentInfo &info,
-                     const Sink &sink);
+    static bool join(const QStringList &parts, const PdfDocumentInfo &info, const Sink &sink);
 };

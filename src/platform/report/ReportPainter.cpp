@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTemporaryFile>
 #include <QThread>
 
 #include <algorithm>
@@ -194,10 +195,12 @@ bool ReportPainter::writeJoinedPdf(const PageModel &model, const QString &path, 
                                    int last, int parts, QString *error,
                                    const Progress &progress)
 {
-    const std::optional<std::vector<QByteArray>> documents =
-        pdfParts(model, first, last, parts, progress);
+    const std::optional<Parts> documents = pdfParts(model, first, last, parts, error, progress);
     if (!documents)
         return false;
+    QStringList paths;
+    for (const auto &document : *documents)
+        paths.append(document->fileName());
     const int pages = last - first + 1;
     OutputFile file(path);
     if (!file.open()) {
@@ -213,7 +216,7 @@ bool ReportPainter::writeJoinedPdf(const PageModel &model, const QString &path, 
             progress(pages, pages);
         return written;
     };
-    const bool joined = PdfJoiner::join(*documents, description(model),
+    const bool joined = PdfJoiner::join(paths, description(model),
                                         [&](const char *data, qsizetype size) {
                                             pending.append(data, size);
                                             return pending.size() < writtenPart || flush();
@@ -225,12 +228,21 @@ bool ReportPainter::writeJoinedPdf(const PageModel &model, const QString &path, 
     return false;
 }
 
-std::optional<std::vector<QByteArray>> ReportPainter::pdfParts(const PageModel &model,
-                                                               int first, int last, int parts,
-                                                               const Progress &progress)
+std::optional<ReportPainter::Parts> ReportPainter::pdfParts(const PageModel &model, int first,
+                                                           int last, int parts, QString *error,
+                                                           const Progress &progress)
 {
     const int pages = last - first + 1;
-    std::vector<QByteArray> documents(static_cast<size_t>(parts));
+    // On disk, not in memory: a year's report runs to tens of megabytes.
+    Parts documents;
+    for (int part = 0; part < parts; ++part) {
+        documents.push_back(std::make_unique<QTemporaryFile>());
+        if (!documents.back()->open()) {
+            if (error)
+                *error = OutputFile::reason(documents.back()->errorString());
+            return std::nullopt;
+        }
+    }
     std::vector<char> painted(static_cast<size_t>(parts), 0);
     std::atomic<int> done{0};
     std::atomic<bool> stop{false};
@@ -243,7 +255,7 @@ std::optional<std::vector<QByteArray>> ReportPainter::pdfParts(const PageModel &
             const auto [from, to] = range(part);
             const TextMeasure measure;
             try {
-                painted[size_t(part)] = paintDocument(documents[size_t(part)], model, from, to,
+                painted[size_t(part)] = paintDocument(*documents[size_t(part)], model, from, to,
                                                       measure, [&](int, int) {
                                                           ++done;
                                                           if (stop)
@@ -266,7 +278,7 @@ std::optional<std::vector<QByteArray>> ReportPainter::pdfParts(const PageModel &
         // This thread paints the first part and tells of every part's pages as they are done.
         const auto [from, to] = range(0);
         const TextMeasure measure;
-        painted[0] = paintDocument(documents[0], model, from, to, measure, [&](int, int) {
+        painted[0] = paintDocument(*documents[0], model, from, to, measure, [&](int, int) {
             ++done;
             tell();
         });
@@ -283,6 +295,13 @@ std::optional<std::vector<QByteArray>> ReportPainter::pdfParts(const PageModel &
     }
     if (std::find(painted.cbegin(), painted.cend(), 0) != painted.cend())
         return std::nullopt;
+    for (const auto &document : documents) {
+        if (!document->flush() || document->error() != QFileDevice::NoError) {
+            if (error)
+                *error = OutputFile::reason(document->errorString());
+            return std::nullopt;
+        }
+    }
     return documents;
 }
 
@@ -290,18 +309,18 @@ std::optional<QByteArray> ReportPainter::pdfDocument(const PageModel &model, int
                                                      const Progress &progress)
 {
     QByteArray pdf;
-    if (!paintDocument(pdf, model, first, last, measure(), progress)
+    QBuffer buffer(&pdf);
+    buffer.open(QIODevice::WriteOnly);
+    if (!paintDocument(buffer, model, first, last, measure(), progress)
         || !description(model).appendTo(pdf))
         return std::nullopt;
     return pdf;
 }
 
-bool ReportPainter::paintDocument(QByteArray &pdf, const PageModel &model, int first, int last,
-                                  const TextMeasure &measure, const Progress &progress)
+bool ReportPainter::paintDocument(QIODevice &device, const PageModel &model, int first,
+                                  int last, const TextMeasure &measure, const Progress &progress)
 {
-    QBuffer buffer(&pdf);
-    buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
+    QPdfWriter writer(&device);
     writer.setPageLayout(pageLayout(model.paperSize()));
     return paintPages(writer, model, first, last, measure, progress);
 }

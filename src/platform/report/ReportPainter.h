@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -19,6 +20,8 @@ class TextMeasure;
 class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
+class QIODevice;
+class QTemporaryFile;
 
 // Draws laid-out pages: on the viewer's screen, on a printer, into a PDF file.
 class ReportPainter final
@@ -54,12 +57,12 @@ private:
     // The PDF document of pages `first` to `last`, with the model's description.
     static std::optional<QByteArray> pdfDocument(const PageModel &model, int first, int last,
                                                  const Progress &progress);
+    using Parts = std::vector<std::unique_ptr<QTemporaryFile>>;
     // Each part on a thread of its own, the first on this one, which hears of every page.
-    static std::optional<std::vector<QByteArray>> pdfParts(const PageModel &model, int first,
-                                                           int last, int parts,
-                                                           const Progress &progress);
+    static std::optional<Parts> pdfParts(const PageModel &model, int first, int last, int parts,
+                                         QString *error, const Progress &progress);
     // Glyph tables belong to the thread that made them: each thread paints with its own.
-    static bool paintDocument(QByteArray &pdf, const PageModel &model, int first, int last,
+    static bool paintDocument(QIODevice &device, const PageModel &model, int first, int last,
                               const TextMeasure &measure, const Progress &progress);
     static PdfDocumentInfo description(const PageModel &model);
     static bool paintPages(QPagedPaintDevice &device, const PageModel &model, int first,

@@ -10,6 +10,7 @@ packages=(
     fonts-liberation poppler-utils
     dpkg-dev file lintian
     libxlsxwriter-dev python3-openpyxl libreoffice-calc-nogui
+    libqpdf-dev qpdf
     xvfb xauth
 )
 (($#)) && packages=("$@")

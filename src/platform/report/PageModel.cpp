@@ -46,7 +46,7 @@ int PageModel::pageCount() const
     return m_source ? m_sourcePages : int(m_pages.size());
 }
 
-const QList<PlacedElement> &PageModel::page(int index) const
+QList<PlacedElement> PageModel::page(int index) const
 {
     return m_source ? m_source->page(index) : m_pages.at(index);
 }
@@ -64,7 +64,8 @@ QString PageModel::toText() const
     for (int index = 0; index < pageCount(); ++index) {
         out.append(QStringLiteral("=== Page %1 ===").arg(index + 1));
         QList<const PlacedElement *> elements;
-        for (const PlacedElement &element : page(index)) {
+        const QList<PlacedElement> placed = page(index);
+        for (const PlacedElement &element : placed) {
             if (element.kind == PlacedElement::Kind::Text
                 || element.kind == PlacedElement::Kind::Line)
                 elements.append(&element);

@@ -10,7 +10,7 @@
 #include <memory>
 
 // The laid-out pages of a report, ready for any painter: pages placed here one by one, or
-// pages that a source lays out when they are asked for. Copies share the source.
+// pages a source keeps. Copies share the source; pages may be read from several threads.
 class PageModel final
 {
 public:
@@ -19,9 +19,8 @@ public:
 
     QSizeF paperSize() const;
     int pageCount() const;
-    // Pages count from 0 here; the numbers printed on them count from 1. A page of a source
-    // stays valid while no more than a few other pages are asked for.
-    const QList<PlacedElement> &page(int index) const;
+    // Pages count from 0 here; the numbers printed on them count from 1.
+    QList<PlacedElement> page(int index) const;
     // Only on a model without a source.
     QList<PlacedElement> &addPage();
 

@@ -4,13 +4,12 @@
 
 #include <QList>
 
-// Lays a page out when it is asked for, so a page model need not hold every page at once.
+// Pages laid out elsewhere, kept as their source likes; read from any thread.
 class PageSource
 {
 public:
     virtual ~PageSource();
 
-    // Pages count from 0. The list stays valid while no more than a few other pages are asked
-    // for.
-    virtual const QList<PlacedElement> &page(int index) = 0;
+    // Pages count from 0.
+    virtual QList<PlacedElement> page(int index) const = 0;
 };

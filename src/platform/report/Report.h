@@ -83,8 +83,6 @@ public:
     // Runs once each time the report is laid out, before its first page.
     void setBeforePrint(BeforePrint beforePrint);
 
-    // The pages read the report and its rows as they are drawn: keep both as they are while
-    // the model is in use.
     // Its title and what it is about, for the document information of its PDF files: the
     // texts of the elements so named, or else of the fields on the first row.
     void setDescription(const QString &title, const QStringList &subjectFields);

@@ -36,27 +36,24 @@ ReportEngine::ReportEngine(Report &report)
 {
 }
 
-std::shared_ptr<ReportEngine> ReportEngine::measured(Report &report, const Progress &progress,
-                                                     int rowsBefore, int rowsTotal)
+std::shared_ptr<ReportEngine> ReportEngine::laidOut(Report &report, const Progress &progress,
+                                                    int rowsBefore, int rowsTotal)
 {
     auto engine = std::make_shared<ReportEngine>(report);
-    Checkpoint start;
+    std::vector<char> visible;
     for (const ReportBand *band : std::as_const(engine->m_bands))
-        start.visible.push_back(band->isVisible());
-    engine->m_checkpoints.push_back(start);
-    engine->m_measuring = true;
+        visible.push_back(band->isVisible());
     if (progress)
         engine->m_progress = &progress;
     engine->m_rowsBefore = rowsBefore;
     engine->m_rowsTotal = rowsTotal;
     try {
-        engine->walk(start, 0);
+        engine->walk();
     } catch (...) {
         for (qsizetype index = 0; index < engine->m_bands.size(); ++index)
-            engine->m_bands.at(index)->setVisible(start.visible.at(size_t(index)));
+            engine->m_bands.at(index)->setVisible(visible.at(size_t(index)));
         throw;
     }
-    engine->m_measuring = false;
     engine->m_progress = nullptr;
     return engine;
 }
@@ -76,7 +73,7 @@ PageModel ReportEngine::layout(const QList<Report *> &sections, const Progress &
     int pages = 0;
     int rowsBefore = 0;
     for (Report *report : sections) {
-        std::shared_ptr<ReportEngine> engine = measured(*report, progress, rowsBefore, rowsTotal);
+        std::shared_ptr<ReportEngine> engine = laidOut(*report, progress, rowsBefore, rowsTotal);
         rowsBefore += engine->m_pipeline ? engine->m_pipeline->rowCount() : 0;
         engine->m_pagesBefore = pages;
         pages += engine->m_pageCount;
@@ -87,6 +84,7 @@ PageModel ReportEngine::layout(const QList<Report *> &sections, const Progress &
     for (qsizetype i = 0; i < sections.size(); ++i) {
         if (sections.at(i)->passes() > 1)
             engines.at(i)->m_knownPageCount = pages;
+        engines.at(i)->placeVariables();
     }
     const QSizeF paper = sections.first()->paperSize();
     if (engines.size() == 1)
@@ -94,34 +92,14 @@ PageModel ReportEngine::layout(const QList<Report *> &sections, const Progress &
     return PageModel(paper, pages, std::make_shared<SectionPages>(parts));
 }
 
-const QList<PlacedElement> &ReportEngine::page(int index)
+QList<PlacedElement> ReportEngine::page(int index) const
 {
-    constexpr size_t kept = 8;
-    for (auto recent = m_recent.begin(); recent != m_recent.end(); ++recent) {
-        if (recent->first == index) {
-            m_recent.splice(m_recent.begin(), m_recent, recent);
-            return m_recent.front().second;
-        }
-    }
-    if (index >= 0 && size_t(index) < m_checkpoints.size())
-        walk(m_checkpoints.at(size_t(index)), index + 1);
-    else
-        m_page.clear();
-    m_recent.emplace_front(index, std::exchange(m_page, {}));
-    if (m_recent.size() > kept)
-        m_recent.pop_back();
-    return m_recent.front().second;
+    return m_store.page(index);
 }
 
-void ReportEngine::walk(const Checkpoint &from, int target)
+void ReportEngine::walk()
 {
-    m_target = target;
-    m_placing = false;
-    m_done = false;
     m_page.clear();
-    for (qsizetype index = 0; index < m_bands.size() && size_t(index) < from.visible.size(); ++index)
-        m_bands.at(index)->setVisible(from.visible.at(size_t(index)));
-
     const int rows = m_pipeline ? m_pipeline->rowCount() : 0;
     ReportBand &pageFooter = m_report.pageFooter();
     const double footerRoom = pageFooter.isVisible() ? pageFooter.height() : 0.0;
@@ -132,25 +110,15 @@ void ReportEngine::walk(const Checkpoint &from, int target)
     breaker.setPageFinished([this](PageBreaker &) { finishPage(); });
     m_breaker = &breaker;
 
-    int first = 0;
-    if (from.row < 0) {
-        m_report.totals().resetAll();
-        m_openLevels = 0;
-        m_row = rows > 0 ? 0 : -1;
-        breaker.begin();
-    } else {
-        m_report.totals().restoreValues(from.totals);
-        m_openLevels = from.openLevels;
-        m_row = from.lastRow;
-        breaker.restore(from.breaker);
-        first = from.row;
-    }
+    m_report.totals().resetAll();
+    m_openLevels = 0;
+    m_row = rows > 0 ? 0 : -1;
+    breaker.begin();
 
     const int groups = m_report.groupCount();
-    for (int row = first; row < rows && !m_done; ++row) {
+    for (int row = 0; row < rows; ++row) {
         if (m_progress)
             (*m_progress)(m_rowsBefore + row, m_rowsTotal);
-        noteRowStart(row);
         const int level = row == 0 ? 0 : breakLevel(row);
         if (row > 0)
             closeGroups(level, row - 1);
@@ -159,32 +127,28 @@ void ReportEngine::walk(const Checkpoint &from, int target)
         m_row = row;
         printBand(m_report.detail(), row, Placement::Body);
     }
-    if (!m_done) {
-        if (m_progress)
-            (*m_progress)(m_rowsBefore + rows, m_rowsTotal);
-        noteRowStart(rows);
-        if (rows > 0 && groups > 0)
-            closeGroups(0, rows - 1);
-        printBand(m_report.summary(), m_row, Placement::Body);
-        breaker.finish();
-    }
-    if (m_measuring)
-        m_pageCount = breaker.pageNumber();
+    if (m_progress)
+        (*m_progress)(m_rowsBefore + rows, m_rowsTotal);
+    if (rows > 0 && groups > 0)
+        closeGroups(0, rows - 1);
+    printBand(m_report.summary(), m_row, Placement::Body);
+    breaker.finish();
+    m_pageCount = breaker.pageNumber();
     m_breaker = nullptr;
 }
 
-void ReportEngine::noteRowStart(int row)
+void ReportEngine::placeVariables()
 {
-    if (!m_measuring)
-        return;
-    m_rowStart.row = row;
-    m_rowStart.lastRow = m_row;
-    m_rowStart.openLevels = m_openLevels;
-    m_rowStart.breaker = m_breaker->state();
-    m_report.totals().saveValues(m_rowStart.totals);
-    m_rowStart.visible.resize(size_t(m_bands.size()));
-    for (qsizetype index = 0; index < m_bands.size(); ++index)
-        m_rowStart.visible[size_t(index)] = m_bands.at(index)->isVisible();
+    for (const PageVariable &variable : m_variables) {
+        const QString text = variableText(*variable.element, m_pagesBefore + variable.page);
+        PlacedElement &stored = m_store.wholeElement(variable.stored);
+        if (text.isEmpty())
+            stored.text.clear();
+        else
+            stored = placedText(*variable.element, variable.rect, text);
+    }
+    m_variables.clear();
+    m_variables.shrink_to_fit();
 }
 
 int ReportEngine::breakLevel(int row) const
@@ -239,11 +203,6 @@ void ReportEngine::openGroups(int level, int row)
 
 void ReportEngine::startPage()
 {
-    const int number = m_breaker->pageNumber();
-    // A page begins within the row noted last, so the walk can start again there.
-    if (m_measuring && number > 1)
-        m_checkpoints.push_back(m_rowStart);
-    m_placing = number == m_target;
     printBand(m_report.pageHeader(), m_row, Placement::Heading);
     for (int level = 0; level < m_openLevels; ++level) {
         ReportGroup &group = m_report.group(level);
@@ -255,10 +214,11 @@ void ReportEngine::startPage()
 void ReportEngine::finishPage()
 {
     printBand(m_report.pageFooter(), m_row, Placement::PageFooter);
-    if (m_placing) {
-        m_placing = false;
-        m_done = true;
-    }
+    const QList<qsizetype> stored = m_store.append(m_page, m_pageVariables);
+    for (qsizetype index = 0; index < stored.size(); ++index)
+        m_variables.at(m_variables.size() - size_t(stored.size() - index)).stored = stored.at(index);
+    m_page.clear();
+    m_pageVariables.clear();
 }
 
 void ReportEngine::printBand(ReportBand &band, int row, Placement placement)
@@ -369,7 +329,7 @@ void ReportEngine::placeElements(PreparedBand &prepared, double top, bool first,
             const double lineHeight = m_measure.lineHeight(element.font());
             const double memoTop = first ? rect.top() : top;
             const qsizetype end = std::min(item.lines.size(), item.nextLine + item.lineCount);
-            for (qsizetype index = item.nextLine; index < end && m_placing; ++index) {
+            for (qsizetype index = item.nextLine; index < end; ++index) {
                 placeText(element,
                           QRectF(rect.left(), memoTop + (index - item.nextLine) * lineHeight,
                                  rect.width(), lineHeight),
@@ -378,7 +338,7 @@ void ReportEngine::placeElements(PreparedBand &prepared, double top, bool first,
             item.nextLine = end;
             continue;
         }
-        if (!first || !m_placing)
+        if (!first)
             continue;
         switch (element.kind()) {
         case ReportElement::Kind::Line: {
@@ -420,7 +380,10 @@ void ReportEngine::placeElements(PreparedBand &prepared, double top, bool first,
             break;
         }
         case ReportElement::Kind::Variable:
-            placeText(element, rect, variableText(element));
+            // Kept in place, written once the page count is known.
+            m_pageVariables.append(m_page.size());
+            m_variables.push_back({&element, rect, m_breaker->pageNumber(), -1});
+            m_page.append(PlacedElement());
             break;
         default:
             placeText(element, rect, resolveText(element, row));
@@ -456,9 +419,8 @@ QString ReportEngine::resolveText(const ReportElement &element, int row) const
     }
 }
 
-QString ReportEngine::variableText(const ReportElement &element) const
+QString ReportEngine::variableText(const ReportElement &element, int page) const
 {
-    const int page = m_pagesBefore + m_breaker->pageNumber();
     // A single pass does not know the page count yet: it shows the pages laid out so far.
     const int pageCount = m_knownPageCount > 0 ? m_knownPageCount : page;
     switch (element.variable()) {
@@ -477,8 +439,13 @@ QString ReportEngine::variableText(const ReportElement &element) const
 void ReportEngine::placeText(const ReportElement &element, const QRectF &rect,
                              const QString &text)
 {
-    if (text.isEmpty())
-        return;
+    if (!text.isEmpty())
+        m_page.append(placedText(element, rect, text));
+}
+
+PlacedElement ReportEngine::placedText(const ReportElement &element, const QRectF &rect,
+                                       const QString &text) const
+{
     PlacedElement placed;
     placed.text = text;
     placed.font = element.font();
@@ -494,5 +461,5 @@ void ReportEngine::placeText(const ReportElement &element, const QRectF &rect,
             placed.rect.setLeft(rect.center().x() - width / 2);
         placed.rect.setWidth(width);
     }
-    m_page.append(std::move(placed));
+    return placed;
 }

@@ -3,6 +3,7 @@
 #include "OutputFile.h"
 #include "PageModel.h"
 #include "PdfDocumentInfo.h"
+#include "PdfJoiner.h"
 #include "ReportElement.h"
 #include "TextMeasure.h"
 
@@ -11,12 +12,28 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <QTemporaryFile>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
 #include <optional>
 
 namespace {
 constexpr double millimetresPerPoint = 25.4 / 72.0;
+// A long report is painted in parts side by side, each part long enough to be worth its thread.
+constexpr int pagesPerPart = 64;
+// A year's report runs to tens of megabytes: written in parts, with the progress heard between
+// them, so the windows paint and a stop still leaves the older file.
+constexpr qsizetype writtenPart = qsizetype(1) << 21;
+// How often the progress hears of the other threads' pages while this one waits for them.
+constexpr int progressInterval = 50;
+
+// Ends a part's painting when the run was stopped on another thread.
+struct Stopped
+{
+};
 
 // Glyph tables outlive a page: the viewer and the printer draw page after page in one font set.
 const TextMeasure &measure()
@@ -58,6 +75,13 @@ QPointF ReportPainter::penPosition(const QRectF &rect, Qt::Alignment alignment, 
 void ReportPainter::paintPage(QPainter &painter, const PageModel &model, int index,
                               const QPointF &origin, double pixelsPerMm)
 {
+    paintElements(painter, model.page(index), origin, pixelsPerMm, measure());
+}
+
+void ReportPainter::paintElements(QPainter &painter, const QList<PlacedElement> &elements,
+                                  const QPointF &origin, double pixelsPerMm,
+                                  const TextMeasure &measure)
+{
     painter.save();
     painter.translate(origin);
     // Drawn in the units text was measured in, so that glyphs come out exactly as wide as
@@ -73,7 +97,7 @@ void ReportPainter::paintPage(QPainter &painter, const PageModel &model, int ind
     QFont sourceFont;
     bool fontSet = false;
 
-    for (const PlacedElement &element : model.page(index)) {
+    for (const PlacedElement &element : elements) {
         const QRectF rect(element.rect.topLeft() * unitsPerMm, element.rect.size() * unitsPerMm);
         switch (element.kind) {
         case PlacedElement::Kind::Box:
@@ -118,7 +142,7 @@ void ReportPainter::paintPage(QPainter &painter, const PageModel &model, int ind
             Qt::Alignment alignment = element.alignment;
             if (!(alignment & Qt::AlignVertical_Mask))
                 alignment |= Qt::AlignTop;
-            const GlyphTable &glyphs = measure().glyphs(element.font);
+            const GlyphTable &glyphs = measure.glyphs(element.font);
             double width = 0;
             const QGlyphRun run = glyphs.run(element.text, &width);
             if (run.isEmpty()) {
@@ -143,20 +167,20 @@ bool ReportPainter::writePdf(const PageModel &model, const QString &path, QStrin
 bool ReportPainter::writePdf(const PageModel &model, const QString &path, int first, int last,
                              QString *error, const Progress &progress)
 {
+    const int pages = last - first + 1;
+    const int parts = std::min(QThread::idealThreadCount(), pages / pagesPerPart);
+    if (parts > 1)
+        return writeJoinedPdf(model, path, first, last, parts, error, progress);
     // Made whole in memory, then written through the checked output file: an older file is
     // replaced only by a whole one, and a device or a folder in the way is never replaced.
     const std::optional<QByteArray> pdf = pdfDocument(model, first, last, progress);
     if (!pdf)
         return false;
-    // A year's report runs to tens of megabytes: written in parts, with the progress heard
-    // between them, so the windows paint and a stop still leaves the older file.
-    constexpr qsizetype part = qsizetype(1) << 21;
-    const int pages = last - first + 1;
     OutputFile file(path);
     bool written = file.open();
-    for (qsizetype at = 0; written && at < pdf->size(); at += part) {
+    for (qsizetype at = 0; written && at < pdf->size(); at += writtenPart) {
         written = file.write(QByteArray::fromRawData(pdf->constData() + at,
-                                                     std::min(part, pdf->size() - at)));
+                                                     std::min(writtenPart, pdf->size() - at)));
         if (progress)
             progress(pages, pages);
     }
@@ -167,23 +191,144 @@ bool ReportPainter::writePdf(const PageModel &model, const QString &path, int fi
     return false;
 }
 
+bool ReportPainter::writeJoinedPdf(const PageModel &model, const QString &path, int first,
+                                   int last, int parts, QString *error,
+                                   const Progress &progress)
+{
+    const std::optional<Parts> documents = pdfParts(model, first, last, parts, error, progress);
+    if (!documents)
+        return false;
+    QStringList paths;
+    for (const auto &document : *documents)
+        paths.append(document->fileName());
+    const int pages = last - first + 1;
+    OutputFile file(path);
+    if (!file.open()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    QByteArray pending;
+    const auto flush = [&]() {
+        const bool written = file.write(pending);
+        pending.clear();
+        if (progress)
+            progress(pages, pages);
+        return written;
+    };
+    const bool joined = PdfJoiner::join(paths, description(model),
+                                        [&](const char *data, qsizetype size) {
+                                            pending.append(data, size);
+                                            return pending.size() < writtenPart || flush();
+                                        });
+    if (joined && flush() && file.commit())
+        return true;
+    if (error)
+        *error = file.errorString();
+    return false;
+}
+
+std::optional<ReportPainter::Parts> ReportPainter::pdfParts(const PageModel &model, int first,
+                                                           int last, int parts, QString *error,
+                                                           const Progress &progress)
+{
+    const int pages = last - first + 1;
+    // On disk, not in memory: a year's report runs to tens of megabytes.
+    Parts documents;
+    for (int part = 0; part < parts; ++part) {
+        documents.push_back(std::make_unique<QTemporaryFile>());
+        if (!documents.back()->open()) {
+            if (error)
+                *error = OutputFile::reason(documents.back()->errorString());
+            return std::nullopt;
+        }
+    }
+    std::vector<char> painted(static_cast<size_t>(parts), 0);
+    std::atomic<int> done{0};
+    std::atomic<bool> stop{false};
+    const auto range = [&](int part) {
+        return std::pair(first + pages * part / parts, first + pages * (part + 1) / parts - 1);
+    };
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int part = 1; part < parts; ++part) {
+        threads.emplace_back(QThread::create([&, part] {
+            const auto [from, to] = range(part);
+            const TextMeasure measure;
+            try {
+                painted[size_t(part)] = paintDocument(*documents[size_t(part)], model, from, to,
+                                                      measure, [&](int, int) {
+                                                          ++done;
+                                                          if (stop)
+                                                              throw Stopped();
+                                                      });
+            } catch (const Stopped &) {
+            }
+        }));
+        threads.back()->start();
+    }
+    int told = 0;
+    const auto tell = [&]() {
+        const int now = done;
+        if (progress && now > told) {
+            told = now;
+            progress(now, pages);
+        }
+    };
+    try {
+        // This thread paints the first part and tells of every part's pages as they are done.
+        const auto [from, to] = range(0);
+        const TextMeasure measure;
+        painted[0] = paintDocument(*documents[0], model, from, to, measure, [&](int, int) {
+            ++done;
+            tell();
+        });
+        for (const auto &thread : threads) {
+            while (!thread->wait(QDeadlineTimer(progressInterval)))
+                tell();
+        }
+        tell();
+    } catch (...) {
+        stop = true;
+        for (const auto &thread : threads)
+            thread->wait();
+        throw;
+    }
+    if (std::find(painted.cbegin(), painted.cend(), 0) != painted.cend())
+        return std::nullopt;
+    for (const auto &document : documents) {
+        if (!document->flush() || document->error() != QFileDevice::NoError) {
+            if (error)
+                *error = OutputFile::reason(document->errorString());
+            return std::nullopt;
+        }
+    }
+    return documents;
+}
+
 std::optional<QByteArray> ReportPainter::pdfDocument(const PageModel &model, int first, int last,
                                                      const Progress &progress)
 {
     QByteArray pdf;
     QBuffer buffer(&pdf);
     buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setPageLayout(pageLayout(model.paperSize()));
-        if (!paintPages(writer, model, first, last, progress))
-            return std::nullopt;
-    }
-    const PdfDocumentInfo info{model.title(), model.subject(),
-                               QStringLiteral("Consulta de Produção da Desossa")};
-    if (!info.appendTo(pdf))
+    if (!paintDocument(buffer, model, first, last, measure(), progress)
+        || !description(model).appendTo(pdf))
         return std::nullopt;
     return pdf;
+}
+
+bool ReportPainter::paintDocument(QIODevice &device, const PageModel &model, int first,
+                                  int last, const TextMeasure &measure, const Progress &progress)
+{
+    QPdfWriter writer(&device);
+    writer.setPageLayout(pageLayout(model.paperSize()));
+    return paintPages(writer, model, first, last, measure, progress);
+}
+
+PdfDocumentInfo ReportPainter::description(const PageModel &model)
+{
+    return PdfDocumentInfo{model.title(), model.subject(),
+                           QStringLiteral("Consulta de Produção da Desossa")};
 }
 
 bool ReportPainter::print(const PageModel &model, QPrinter *printer, const Progress &progress)
@@ -199,11 +344,11 @@ bool ReportPainter::print(const PageModel &model, QPrinter *printer, const Progr
         return writePdf(model, printer->outputFileName(), first, last, nullptr, progress);
     printer->setFullPage(true);
     printer->setPageLayout(pageLayout(model.paperSize()));
-    return paintPages(*printer, model, first, last, progress);
+    return paintPages(*printer, model, first, last, measure(), progress);
 }
 
 bool ReportPainter::paintPages(QPagedPaintDevice &device, const PageModel &model, int first,
-                               int last, const Progress &progress)
+                               int last, const TextMeasure &measure, const Progress &progress)
 {
     if (first > last)
         return false;
@@ -215,7 +360,7 @@ bool ReportPainter::paintPages(QPagedPaintDevice &device, const PageModel &model
         for (int index = first; index <= last; ++index) {
             if (index > first)
                 device.newPage();
-            paintPage(painter, model, index, QPointF(0, 0), pixelsPerMm);
+            paintElements(painter, model.page(index), QPointF(0, 0), pixelsPerMm, measure);
             if (progress)
                 progress(index - first + 1, last - first + 1);
         }

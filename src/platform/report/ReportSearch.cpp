@@ -202,7 +202,7 @@ const ReportSearch::PageText &ReportSearch::texts(int page)
     if (m_read[page])
         return text;
     m_read[page] = true;
-    const QList<PlacedElement> &elements = m_model.page(page);
+    const QList<PlacedElement> elements = m_model.page(page);
     for (int index = 0; index < int(elements.size()); ++index) {
         if (elements.at(index).kind == PlacedElement::Kind::Text
             && !elements.at(index).text.isEmpty())
@@ -242,7 +242,7 @@ QRectF ReportSearch::rect(const Hit &hit) const
 {
     if (hit.page < 0)
         return QRectF();
-    const PlacedElement &element = m_model.page(hit.page).at(hit.element);
+    const PlacedElement element = m_model.page(hit.page).at(hit.element);
     const double width = m_measure.width(element.font, element.text);
     double left = element.rect.left();
     if (element.alignment & Qt::AlignRight)

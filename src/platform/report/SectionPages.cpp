@@ -5,13 +5,12 @@ SectionPages::SectionPages(QList<std::pair<std::shared_ptr<PageSource>, int>> se
 {
 }
 
-const QList<PlacedElement> &SectionPages::page(int index)
+QList<PlacedElement> SectionPages::page(int index) const
 {
     for (const auto &[source, count] : std::as_const(m_sections)) {
         if (index < count)
             return source->page(index);
         index -= count;
     }
-    static const QList<PlacedElement> none;
-    return none;
+    return {};
 }

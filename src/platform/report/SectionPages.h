@@ -11,7 +11,7 @@ class SectionPages final : public PageSource
 public:
     explicit SectionPages(QList<std::pair<std::shared_ptr<PageSource>, int>> sections);
 
-    const QList<PlacedElement> &page(int index) override;
+    QList<PlacedElement> page(int index) const override;
 
 private:
     QList<std::pair<std::shared_ptr<PageSource>, int>> m_sections;

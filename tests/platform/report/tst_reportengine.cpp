@@ -91,7 +91,7 @@ private Q_SLOTS:
     void autoWidthKeepsItsAnchoredEdge();
     void sampleGroupReport();
     void pagesLaidOutInAnyOrder();
-    void aPageWalksOnlyItsOwnRows();
+    void aPageIsReadWithoutWalkingTheRows();
     void countingHearsOfEveryRowOfEverySection();
     void stoppedCountLeavesTheBandsAsTheyWere();
 };
@@ -620,7 +620,7 @@ void tst_ReportEngine::pagesLaidOutInAnyOrder()
         QCOMPARE(pageText(model, page), pages.at(page));
 }
 
-void tst_ReportEngine::aPageWalksOnlyItsOwnRows()
+void tst_ReportEngine::aPageIsReadWithoutWalkingTheRows()
 {
     // Seven rows a page: 60 rows make nine pages, the fifth holding A29 to A35.
     SmallReport small(rowsOf(QStringLiteral("A"), 60));
@@ -632,8 +632,8 @@ void tst_ReportEngine::aPageWalksOnlyItsOwnRows()
 
     details = 0;
     const QString fifth = pageText(model, 4);
-    // Its seven rows and the next, whose band finds no room left on it.
-    QCOMPARE(details, 8);
+    // Its texts were placed by the layout: no band prints again.
+    QCOMPARE(details, 0);
     QVERIFY(fifth.contains(QStringLiteral("Title\nA29 | 29\n")));
     QVERIFY(fifth.contains(QStringLiteral("A35 | 35\nPag.: 5 de 5\n")));
     QVERIFY(!fifth.contains(QStringLiteral("A36")));

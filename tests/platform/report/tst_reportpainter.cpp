@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 class tst_ReportPainter : public QObject
 {
     Q_OBJECT
@@ -26,6 +28,8 @@ private Q_SLOTS:
     void printerGetsTheChosenRange();
     void pdfSaysWhatItIs_data();
     void pdfSaysWhatItIs();
+    void longPdfKeepsItsPagesInOrder();
+    void stoppedLongPdfKeepsTheOlderFile();
 
 private:
     QTemporaryDir m_dir;
@@ -46,6 +50,31 @@ PageModel pages(int count)
         model.addPage().append(text);
     }
     return model;
+}
+
+QString run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit)
+        return QStringLiteral("%1 did not finish").arg(program);
+    return QString::fromUtf8(process.readAllStandardOutput())
+        + QStringLiteral("exit %1").arg(process.exitCode());
+}
+
+// "report.pdf" in the folder, holding "older".
+QString olderFile(const QTemporaryDir &dir)
+{
+    const QString path = dir.filePath(QStringLiteral("report.pdf"));
+    QFile older(path);
+    if (older.open(QIODevice::WriteOnly))
+        older.write("older");
+    return path;
+}
+
+QStringList entries(const QTemporaryDir &dir)
+{
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
 QImage blank(int dotsPerInch)
@@ -198,12 +227,7 @@ void tst_ReportPainter::stoppedPdfKeepsTheOlderFile()
     QFETCH(int, stopAt);
     QFETCH(QList<int>, told);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("report.pdf"));
-    {
-        QFile older(path);
-        QVERIFY(older.open(QIODevice::WriteOnly));
-        older.write("older");
-    }
+    const QString path = olderFile(dir);
     struct Stop {};
     QList<int> heard;
     const auto stop = [&heard, stopAt](int done, int total) {
@@ -214,8 +238,7 @@ void tst_ReportPainter::stoppedPdfKeepsTheOlderFile()
     QVERIFY_THROWS_EXCEPTION(Stop, ReportPainter::writePdf(pages(5), path, nullptr, stop));
     QCOMPARE(heard, told);
     QCOMPARE(contents(path), QByteArray("older"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList{u"report.pdf"_qs});
+    QCOMPARE(entries(dir), QStringList{u"report.pdf"_qs});
 }
 
 void tst_ReportPainter::printerGetsTheChosenRange()
@@ -272,6 +295,54 @@ void tst_ReportPainter::pdfSaysWhatItIs()
     QVERIFY2(fields.contains(producer), qPrintable(fields));
     const QRegularExpression pageCount(QStringLiteral("Pages: +2\n"));
     QVERIFY2(fields.contains(pageCount), qPrintable(fields));
+}
+
+// A long report is written in parts side by side and joined: every page in its place, the
+// file sound and described.
+void tst_ReportPainter::longPdfKeepsItsPagesInOrder()
+{
+    PageModel model = pages(300);
+    model.setDescription(QStringLiteral("Produção da Desossa"), QStringLiteral("Empresa: 01"));
+    const QString path = m_dir.filePath(QStringLiteral("long.pdf"));
+    QList<int> heard;
+    QVERIFY(ReportPainter::writePdf(model, path, nullptr, [&heard](int done, int total) {
+        QCOMPARE(total, 300);
+        heard << done;
+    }));
+    QVERIFY(!heard.isEmpty());
+    QVERIFY(std::is_sorted(heard.cbegin(), heard.cend()));
+    QCOMPARE(heard.last(), 300);
+
+    const QString check = run(QStringLiteral("qpdf"), {QStringLiteral("--check"), path});
+    QVERIFY2(check.contains(QStringLiteral("No syntax or stream encoding errors"))
+                 && check.endsWith(QStringLiteral("exit 0")),
+             qPrintable(check));
+    const QString info = run(QStringLiteral("pdfinfo"), {path});
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages: +300\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title: +Produção da Desossa\n"))),
+             qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Subject: +Empresa: 01\n"))),
+             qPrintable(info));
+    for (int page : {1, 150, 151, 300}) {
+        const QString text = run(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                  QString::number(page), path, QStringLiteral("-")});
+        QVERIFY2(text.startsWith(QStringLiteral("Página %1\n").arg(page)), qPrintable(text));
+    }
+}
+
+void tst_ReportPainter::stoppedLongPdfKeepsTheOlderFile()
+{
+    QTemporaryDir dir;
+    const QString path = olderFile(dir);
+    struct Stop {};
+    QVERIFY_THROWS_EXCEPTION(Stop, ReportPainter::writePdf(pages(300), path, nullptr,
+                                                           [](int done, int) {
+                                                               if (done >= 100)
+                                                                   throw Stop();
+                                                           }));
+    QCOMPARE(contents(path), QByteArray("older"));
+    QCOMPARE(entries(dir), QStringList{u"report.pdf"_qs});
 }
 
 QTEST_MAIN(tst_ReportPainter)

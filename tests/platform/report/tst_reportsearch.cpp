@@ -1,5 +1,6 @@
 // Finding a text in the pages as printed: which pages and in what order, the hit to start
 // from, going round, reading in slices, and where on the paper each hit lies.
+#include "CountedPages.h"
 #include "MemoryPipeline.h"
 #include "PageModel.h"
 #include "Report.h"
@@ -222,39 +223,35 @@ void tst_ReportSearch::slicesReadPageByPage()
 
 void tst_ReportSearch::pagesAreReadOnce()
 {
-    int details = 0;
-    m_report->detail().setBeforePrint([&details](ReportBand &, int) { ++details; });
-    m_model = m_report->layout();
-    int laidOut = details; // the walk that counts the pages
+    int reads = 0;
+    m_model = CountedPages::counted(m_report->layout(), &reads);
     ReportSearch search;
     search.setModel(m_model);
     // Reading ahead: a page a slice of no time, until every page is at hand.
     QVERIFY(!search.readAhead(0));
-    QVERIFY(details > laidOut);
+    QVERIFY(reads > 0);
     int slices = 1;
     while (!search.readAhead(0))
         ++slices;
     QCOMPARE(slices, 4);
-    // Searches after it lay no page out again.
-    const int read = details;
+    // Searches after it read no page again.
+    const int read = reads;
     for (const char *text : {"coxao", "00", "acem"}) {
         search.start(QString::fromUtf8(text), 0);
         search.finish();
     }
-    QCOMPARE(details, read);
+    QCOMPARE(reads, read);
     QCOMPARE(search.count(), 1);
     QVERIFY(search.readAhead(0));
 
     // New pages are read anew.
-    m_model = m_report->layout();
-    laidOut = details;
+    m_model = CountedPages::counted(m_report->layout(), &reads);
     search.setModel(m_model);
     QCOMPARE(search.count(), 0);
     search.start(QStringLiteral("acem"), 0);
     search.finish();
-    QVERIFY(details > laidOut);
+    QVERIFY(reads > read);
     QCOMPARE(search.current().page, 4);
-    m_report->detail().setBeforePrint({});
 }
 
 void tst_ReportSearch::hitSitsOnItsText_data()

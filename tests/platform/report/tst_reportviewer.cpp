@@ -1,3 +1,4 @@
+#include "CountedPages.h"
 #include "MemoryPipeline.h"
 #include "Report.h"
 #include "ReportSearch.h"
@@ -172,20 +173,19 @@ void tst_ReportViewer::thumbnailsTurnTheViewer()
 
 void tst_ReportViewer::thumbnailsDrawOnlyWhatIsAskedFor()
 {
-    int details = 0;
-    m_report->detail().setBeforePrint([&details](ReportBand &, int) { ++details; });
+    int reads = 0;
     m_viewer->generate();
-    QCOMPARE(details, 3); // the walk that counts the pages
+    m_viewer->setPageModel(CountedPages::counted(m_viewer->pageModel(), &reads));
+    const int shown = reads; // the viewer's own page
 
     ReportThumbnails thumbnails(m_viewer);
     QCOMPARE(thumbnails.count(), 3);
-    QCOMPARE(details, 3);
+    QCOMPARE(reads, shown);
     const QPixmap third = thumbnails.picture(2);
     QCOMPARE(third.width(), ReportThumbnails::thumbnailWidth);
-    QCOMPARE(details, 4);
+    QCOMPARE(reads, shown + 1);
     thumbnails.picture(2);
-    QCOMPARE(details, 4);
-    m_report->detail().setBeforePrint({});
+    QCOMPARE(reads, shown + 1);
 }
 
 void tst_ReportViewer::turnWheel(int delta)

@@ -16,6 +16,7 @@
 #include "TF_PesquisaGlobal2.h"
 #include "TF_PesquisaGlobal5.h"
 #include "TF_PesquisaGlobal5Report.h"
+#include "Translations.h"
 
 #include <QLocale>
 #include <QMessageBox>
@@ -152,6 +153,7 @@ void Library::exit()
     release(DataModule_Library);
     app.setExceptionHandler(nullptr);
     Localizer::instance().clear();
+    Translations::remove();
     QtTranslations::remove();
     started = false;
 }

@@ -4,6 +4,7 @@
 #include "ReportPainter.h"
 #include "ReportSearch.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -17,7 +18,7 @@ constexpr int wheelNotch = 120;
 
 QString pageStatus(int page, int count)
 {
-    return QStringLiteral("Página %1 de %2").arg(page).arg(count);
+    return QCoreApplication::translate("ReportViewer", "Página %1 de %2").arg(page).arg(count);
 }
 }
 
@@ -28,7 +29,7 @@ ReportViewer::ReportViewer(QWidget *parent)
 {
     horizontalScrollBar()->setSingleStep(lineStep);
     verticalScrollBar()->setSingleStep(lineStep);
-    setStatus(QStringLiteral("Nenhuma página"));
+    setStatus(tr("Nenhuma página"));
 }
 
 Report *ReportViewer::report() const
@@ -48,7 +49,7 @@ void ReportViewer::generate(const Report::Progress &progress)
     // Pages of an older layout read the same report: none is drawn while it is walked again.
     if (m_model.pageCount() > 0)
         setPageModel(PageModel());
-    setStatus(QStringLiteral("Montando as páginas"));
+    setStatus(tr("Montando as páginas"));
     setPageModel(m_report->layout(progress));
 }
 
@@ -214,7 +215,7 @@ bool ReportViewer::print(QPrinter *printer, const ReportPainter::Progress &progr
 {
     if (pageCount() == 0)
         return false;
-    setStatus(QStringLiteral("Imprimindo"));
+    setStatus(tr("Imprimindo"));
     const bool printed = ReportPainter::print(m_model, printer, progress);
     setStatus(pageStatus(m_page, pageCount()));
     return printed;

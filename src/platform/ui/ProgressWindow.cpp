@@ -25,7 +25,7 @@ ProgressWindow::ProgressWindow(QWidget *parent, const QString &title, const QStr
 {
     m_dialog.setObjectName(QStringLiteral("ProgressWindow"));
     m_dialog.setWindowTitle(title);
-    m_dialog.setCancelButtonText(QStringLiteral("Cancela"));
+    m_dialog.setCancelButtonText(QCoreApplication::translate("ProgressWindow", "Cancela"));
     m_dialog.setWindowModality(Qt::ApplicationModal);
     m_dialog.setAutoReset(false);
     m_dialog.setAutoClose(false);
@@ -40,7 +40,7 @@ ProgressWindow::ProgressWindow(QWidget *parent, const QString &title, const QStr
 void ProgressWindow::show(int done, int total)
 {
     m_dialog.setMaximum(qMax(total, 1));
-    m_dialog.setLabelText(QStringLiteral("%1 %2 de %3")
+    m_dialog.setLabelText(QCoreApplication::translate("ProgressWindow", "%1 %2 de %3")
                               .arg(m_unit, QLocale().toString(done), QLocale().toString(total)));
     m_dialog.setValue(done);
 }

@@ -304,9 +304,10 @@ void TF_ConsultaEntradaProducaoDesossa::b_familiaClick(QObject *)
 {
     NumEdit2->setFocus();
     F_PesquisaGlobal5Report->parametrosPesquisa.Sql =
-        QStringLiteral("SELECT codigo_familia \"Código\", descricao \"Descrição\",\n"
-                       "       rendimento_total \"Rendimento %\", ativo\n"
-                       "  FROM korax_pcp.familia");
+        QStringLiteral("SELECT codigo_familia \"%1\", descricao \"%2\",\n"
+                       "       rendimento_total \"%3\", ativo\n"
+                       "  FROM korax_pcp.familia")
+            .arg(tr("Código"), tr("Descrição"), tr("Rendimento %"));
     const std::optional<QStringList> chosen = F_PesquisaGlobal5Report->Open();
     if (!chosen || chosen->isEmpty())
         return;

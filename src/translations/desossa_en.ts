@@ -828,6 +828,18 @@
         <source>Família: </source>
         <translation>Family: </translation>
     </message>
+    <message>
+        <source>Código</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Rendimento %</source>
+        <translation>Yield %</translation>
+    </message>
 </context>
 <context>
     <name>TF_Erro</name>

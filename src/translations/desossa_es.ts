@@ -828,6 +828,18 @@
         <source>Família: </source>
         <translation>Familia: </translation>
     </message>
+    <message>
+        <source>Código</source>
+        <translation>Código</translation>
+    </message>
+    <message>
+        <source>Descrição</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Rendimento %</source>
+        <translation>Rendimiento %</translation>
+    </message>
 </context>
 <context>
     <name>TF_Erro</name>

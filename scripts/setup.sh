@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
-    qt6-base-dev qt6-charts-dev libqt6sql6-sqlite libsqlite3-dev qt6-translations-l10n
+    qt6-base-dev qt6-charts-dev libqt6sql6-sqlite libsqlite3-dev qt6-translations-l10n qt6-l10n-tools
     libgl-dev
     fonts-liberation poppler-utils
     dpkg-dev file lintian

@@ -1,5 +1,6 @@
 #include "ConfigurationFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -13,7 +14,7 @@ const QString key = QStringLiteral("rolePassword");
 
 QString where(const QString &file)
 {
-    return QStringLiteral("a chave %1 da seção [%2] de %3").arg(key, section, file);
+    return QCoreApplication::translate("ConfigurationFile", "a chave %1 da seção [%2] de %3").arg(key, section, file);
 }
 
 } // namespace
@@ -29,7 +30,7 @@ QString ConfigurationFile::path()
 
 bool ConfigurationFile::readRolePassword(const QString &file, QString *password, QString *error)
 {
-    const QString missing = QStringLiteral("A senha do papel KORAX_USER não está configurada: "
+    const QString missing = QCoreApplication::translate("ConfigurationFile", "A senha do papel KORAX_USER não está configurada: "
                                            "falta %1.").arg(where(file));
     QFile in(file);
     if (!in.exists()) {
@@ -37,7 +38,7 @@ bool ConfigurationFile::readRolePassword(const QString &file, QString *password,
         return false;
     }
     if (!in.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Não foi possível ler a senha do papel KORAX_USER (%1): %2.")
+        *error = QCoreApplication::translate("ConfigurationFile", "Não foi possível ler a senha do papel KORAX_USER (%1): %2.")
                      .arg(where(file), in.errorString());
         return false;
     }
@@ -58,7 +59,7 @@ bool ConfigurationFile::readRolePassword(const QString &file, QString *password,
         if (current != section || equals < 0 || line.left(equals).trimmed() != key)
             continue;
         if (found) {
-            *error = QStringLiteral("A senha do papel KORAX_USER aparece mais de uma vez: "
+            *error = QCoreApplication::translate("ConfigurationFile", "A senha do papel KORAX_USER aparece mais de uma vez: "
                                     "%1 deve estar uma só vez.").arg(where(file));
             return false;
         }
@@ -70,7 +71,7 @@ bool ConfigurationFile::readRolePassword(const QString &file, QString *password,
         return false;
     }
     if (password->isEmpty()) {
-        *error = QStringLiteral("A senha do papel KORAX_USER está vazia: %1 não tem valor.")
+        *error = QCoreApplication::translate("ConfigurationFile", "A senha do papel KORAX_USER está vazia: %1 não tem valor.")
                      .arg(where(file));
         return false;
     }
@@ -83,13 +84,13 @@ bool ConfigurationFile::create(const QString &file, const QString &password, QSt
     QFile out(file);
     const auto ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly, ownerOnly)) {
-        *error = QStringLiteral("Não foi possível criar %1: %2.").arg(file, out.errorString());
+        *error = QCoreApplication::translate("ConfigurationFile", "Não foi possível criar %1: %2.").arg(file, out.errorString());
         return false;
     }
     const QByteArray contents =
         QStringLiteral("[%1]\n%2=%3\n").arg(section, key, password).toUtf8();
     if (out.write(contents) != contents.size() || !out.flush()) {
-        *error = QStringLiteral("Não foi possível gravar %1: %2.").arg(file, out.errorString());
+        *error = QCoreApplication::translate("ConfigurationFile", "Não foi possível gravar %1: %2.").arg(file, out.errorString());
         out.close();
         QFile::remove(file);
         return false;

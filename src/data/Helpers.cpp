@@ -4,6 +4,7 @@
 #include "Error.h"
 #include "Query.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace {
@@ -70,7 +71,7 @@ ListColumn listColumnFor(const QVariant &value)
 QString NomeEmpresa(double CodigoEmpresa)
 {
     if (CodigoEmpresa <= 0)
-        return QStringLiteral("<Todas>");
+        return QCoreApplication::translate("Helpers", "<Todas>");
     Query query;
     query.setSql({QStringLiteral("SELECT RAZAO_SOCIAL NOME FROM KORAX_FIS.EMPRESA"),
                   QStringLiteral("WHERE Codigo_Empresa = :empresa")});
@@ -147,7 +148,7 @@ void InsereClausulaIn(int Chave, const QVariant &Valor)
         query.addSql(QStringLiteral("CARACTER ) "));
         break;
     case ListColumn::None:
-        throw Error(QStringLiteral("Tipo de dado inválido!"));
+        throw Error(QCoreApplication::translate("Helpers", "Tipo de dado inválido!"));
     }
     query.addSql(QStringLiteral("VALUES ( :CHAVE , :DADOS )"));
     query.setParam(QStringLiteral("CHAVE"), Chave, Query::ParamType::Integer);

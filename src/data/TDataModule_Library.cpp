@@ -60,7 +60,7 @@ void TDataModule_Library::Database1AfterConnect(Database &Sender)
     // Written as a quoted name, the password can't end the statement early.
     for (QChar c : password) {
         if (c == u'"' || c.category() == QChar::Other_Control)
-            throw Error(QStringLiteral("A senha do papel KORAX_USER (chave rolePassword da seção "
+            throw Error(QCoreApplication::translate("TDataModule_Library", "A senha do papel KORAX_USER (chave rolePassword da seção "
                                        "[database] de %1) contém caracteres não permitidos.")
                             .arg(file));
     }

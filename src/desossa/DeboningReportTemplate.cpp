@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace {
 using Style = ReportElement::FontStyle;
 
@@ -51,11 +53,11 @@ void DeboningReportTemplate::setUp(Report &report, const QString &userLabel, con
                    .setGeometry(0, 1.2, 50, 0).setFont(8));
     footer.add(ReportElement::text(QStringLiteral("NomeUsuario")).setName(userLabel)
                    .setGeometry(52, 1.2, 75, 0).setFont(8));
-    footer.add(ReportElement::text(QStringLiteral("Emissão:")).setGeometry(130, 1.2, 13, 0)
+    footer.add(ReportElement::text(QCoreApplication::translate("DeboningReportTemplate", "Emissão:")).setGeometry(130, 1.2, 13, 0)
                    .setFont(8));
     footer.add(ReportElement::variable(ReportElement::Variable::PrintDate)
                    .setGeometry(143, 1.2, 20, 0).setFont(8));
-    footer.add(ReportElement::text(QStringLiteral("Pag.:")).setGeometry(right + 172, 1.2, 9, 0)
+    footer.add(ReportElement::text(QCoreApplication::translate("DeboningReportTemplate", "Pag.:")).setGeometry(right + 172, 1.2, 9, 0)
                    .setFont(8));
     footer.add(ReportElement::variable(ReportElement::Variable::PageNumber)
                    .setGeometry(right + 181, 1.2, printableWidth - 181, 0).setFont(8)
@@ -94,7 +96,7 @@ ReportGroup &DeboningReportTemplate::addDateGroup(Report &report, const QString 
     band.setName(header);
     band.setHeight(5);
     band.add(ReportElement::box(silver).setGeometry(0, rowGap, 0, 4.4).setFullWidth());
-    band.add(ReportElement::text(QStringLiteral("Data:")).setGeometry(1, 0.8, 10, 0)
+    band.add(ReportElement::text(QCoreApplication::translate("DeboningReportTemplate", "Data:")).setGeometry(1, 0.8, 10, 0)
                  .setFont(9, Style::Bold));
     band.add(ReportElement::field(QStringLiteral("DATA")).setGeometry(11.5, 0.8, 40, 0)
                  .setFont(9, Style::Bold));
@@ -111,7 +113,7 @@ ReportGroup &DeboningReportTemplate::addSiteGroup(Report &report, const QString 
     ReportBand &band = site.header();
     band.setName(header);
     band.setHeight(4.5);
-    band.add(ReportElement::text(QStringLiteral("Local Produção:")).setGeometry(0, 0.6, 26, 0)
+    band.add(ReportElement::text(QCoreApplication::translate("DeboningReportTemplate", "Local Produção:")).setGeometry(0, 0.6, 26, 0)
                  .setFont(points, Style::Bold).setAlignment(captionAlignment));
     band.add(ReportElement::field(QStringLiteral("LOCAL_PRODUCAO")).setGeometry(27, 0.6, 150, 0)
                  .setFont(points, valueStyle).setAutoWidth());
@@ -126,7 +128,7 @@ ReportGroup &DeboningReportTemplate::addFamilyGroup(Report &report, const QStrin
     ReportGroup &family = report.addGroup(group, QStringLiteral("CODIGO_FAMILIA"));
     ReportBand &band = family.header();
     band.setName(header);
-    band.add(ReportElement::text(QStringLiteral("Família:")).setGeometry(0, 0.6, 13, 0)
+    band.add(ReportElement::text(QCoreApplication::translate("DeboningReportTemplate", "Família:")).setGeometry(0, 0.6, 13, 0)
                  .setFont(8, Style::Bold));
     band.add(ReportElement::field(QStringLiteral("DESCRICAO_FAMILIA"))
                  .setGeometry(13.5, 0.6, 150, 0).setFont(8, Style::Bold).setAutoWidth());
@@ -145,7 +147,7 @@ double DeboningReportTemplate::addCaptions(ReportBand &band, Columns columns, do
         const double inset = column.pattern && column.captionAlignment == Qt::AlignLeft
             ? std::max(0.0, column.width - captionRoom)
             : 0.0;
-        band.add(ReportElement::text(QString::fromUtf8(column.caption))
+        band.add(ReportElement::text(QCoreApplication::translate("DeboningReportTemplate", column.caption))
                      .setGeometry(column.left + inset, textTop, column.width - inset, 0)
                      .setFont(points).setAlignment(column.captionAlignment));
     }
@@ -183,7 +185,7 @@ void DeboningReportTemplate::addTotals(Report &report, const QString &group, Col
     }
     if (row.caption) {
         const Column *column = columnOf(columns, captionColumn);
-        band.add(ReportElement::text(QString::fromUtf8(row.caption))
+        band.add(ReportElement::text(QCoreApplication::translate("DeboningReportTemplate", row.caption))
                      .setGeometry(column->left, textTop, column->width, 0)
                      .setFont(summary ? 8 : row.points, row.style).setAlignment(Qt::AlignRight));
     }

@@ -74,17 +74,17 @@ void DeboningScreenLayout::build(TF_ConsultaEntradaProducaoDesossa &screen)
 
     PageControl *tabs = screen.pgCtrl = new PageControl(&screen);
     tabs->setObjectName(QStringLiteral("pgCtrl"));
-    tabs->addTab(layout.entryTab(), QStringLiteral("Entrada"));
+    tabs->addTab(layout.entryTab(), tr("Entrada"));
     screen.cxGrid2DBTableView1 = layout.productionGrid(QStringLiteral("cxGrid2DBTableView1"),
-                                                       screen.Q_Producao, QStringLiteral("Caixas"));
+                                                       screen.Q_Producao, tr("Caixas"));
     screen.cxGrid3DBTableView1 = layout.productionGrid(QStringLiteral("cxGrid3DBTableView1"),
-                                                       screen.Q_Reprocesso, QStringLiteral("Quantidade"));
+                                                       screen.Q_Reprocesso, tr("Quantidade"));
     screen.cxGridDBTableView1 = layout.productionGrid(QStringLiteral("cxGridDBTableView1"),
-                                                      screen.qryReimpressao, QStringLiteral("Quantidade"));
-    tabs->addTab(screen.cxGrid2DBTableView1, QStringLiteral("Produção"));
-    tabs->addTab(screen.cxGrid3DBTableView1, QStringLiteral("Reprocesso"));
-    tabs->addTab(screen.cxGridDBTableView1, QStringLiteral("Reimpressão"));
-    tabs->addTab(layout.orderTab(), QStringLiteral("Ordens de Produção"));
+                                                      screen.qryReimpressao, tr("Quantidade"));
+    tabs->addTab(screen.cxGrid2DBTableView1, tr("Produção"));
+    tabs->addTab(screen.cxGrid3DBTableView1, tr("Reprocesso"));
+    tabs->addTab(screen.cxGridDBTableView1, tr("Reimpressão"));
+    tabs->addTab(layout.orderTab(), tr("Ordens de Produção"));
     for (int i = 0; i < tabs->count(); ++i)
         tabs->widget(i)->setObjectName(QStringLiteral("TabSheet%1").arg(i + 1));
     body->addWidget(tabs, 1);
@@ -145,19 +145,19 @@ QWidget *DeboningScreenLayout::filterPanel()
     panel->setFixedHeight(FilterPanelWithSite);
     constexpr int field = 128;
 
-    caption(QStringLiteral("Empresa"), 0, panel);
+    caption(tr("Empresa"), 0, panel);
     m_screen.DBLookupComboBox2 = new LookupCombo(panel);
     m_screen.DBLookupComboBox2->setObjectName(QStringLiteral("DBLookupComboBox2"));
     m_screen.DBLookupComboBox2->setListSource(m_screen.Q_Empresa, QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("RAZAO_SOCIAL"));
     place(m_screen.DBLookupComboBox2, 0, field, 456);
 
-    caption(QStringLiteral("Linha de Produção"), 1, panel);
+    caption(tr("Linha de Produção"), 1, panel);
     m_screen.DBLookupComboBox1 = new LookupCombo(panel);
     m_screen.DBLookupComboBox1->setObjectName(QStringLiteral("DBLookupComboBox1"));
     m_screen.DBLookupComboBox1->setListSource(m_screen.Q_Linha, QStringLiteral("ID_LINHA_PRODUCAO"), QStringLiteral("DESCRICAO"));
     place(m_screen.DBLookupComboBox1, 1, field, 456);
 
-    caption(QStringLiteral("Família"), 2, panel);
+    caption(tr("Família"), 2, panel);
     m_screen.NumEdit2 = new TNumEdit(panel);
     m_screen.NumEdit2->setObjectName(QStringLiteral("NumEdit2"));
     m_screen.NumEdit2->setAlignment(TNumEdit::TAlignment::Right);
@@ -170,10 +170,10 @@ QWidget *DeboningScreenLayout::filterPanel()
     m_screen.b_familia->setFocusPolicy(Qt::NoFocus);
     m_screen.b_familia->setIcon(m_screen.style()->standardIcon(QStyle::SP_FileDialogContentsView));
     place(m_screen.b_familia, 2, field + 84, 24);
-    m_screen.Label8 = boldNavyLabel(QStringLiteral("Label8"), QStringLiteral("<Todas>"), panel);
+    m_screen.Label8 = boldNavyLabel(QStringLiteral("Label8"), tr("<Todas>"), panel);
     place(m_screen.Label8, 2, field + 112, 344);
 
-    caption(QStringLiteral("Período"), 3, panel);
+    caption(tr("Período"), 3, panel);
     m_screen.dtDataInicial = new DateEdit(panel);
     m_screen.dtDataInicial->setObjectName(QStringLiteral("dtDataInicial"));
     place(m_screen.dtDataInicial, 3, field, 126);
@@ -181,13 +181,13 @@ QWidget *DeboningScreenLayout::filterPanel()
     m_screen.dtDataFinal->setObjectName(QStringLiteral("dtDataFinal"));
     place(m_screen.dtDataFinal, 3, field + 132, 126);
 
-    caption(QStringLiteral("Formato"), 4, panel);
-    m_screen.cxRadioGroup1 = new RadioGroup({QStringLiteral("Analítico"), QStringLiteral("Sintético")}, 2, panel);
+    caption(tr("Formato"), 4, panel);
+    m_screen.cxRadioGroup1 = new RadioGroup({tr("Analítico"), tr("Sintético")}, 2, panel);
     m_screen.cxRadioGroup1->setObjectName(QStringLiteral("cxRadioGroup1"));
     m_screen.cxRadioGroup1->setItemIndex(1);
     place(m_screen.cxRadioGroup1, 4, field, 258);
 
-    caption(QStringLiteral("Local de Produção"), 5, panel);
+    caption(tr("Local de Produção"), 5, panel);
     m_screen.dbLookLocalP = new LookupCombo(panel);
     m_screen.dbLookLocalP->setObjectName(QStringLiteral("dbLookLocalP"));
     m_screen.dbLookLocalP->setListSource(m_screen.Q_LocalP, QStringLiteral("ID_LOCAL_PRODUCAO"), QStringLiteral("DESCRICAO"));
@@ -205,7 +205,7 @@ QWidget *DeboningScreenLayout::entryTab()
     auto *strip = new QWidget(page);
     strip->setObjectName(QStringLiteral("pnlEntrada"));
     strip->setFixedHeight(23);
-    m_screen.cbEntradaAnaliticaPeso = new QCheckBox(QStringLiteral("Detalhar Peso à Peso"), strip);
+    m_screen.cbEntradaAnaliticaPeso = new QCheckBox(tr("Detalhar Peso à Peso"), strip);
     m_screen.cbEntradaAnaliticaPeso->setObjectName(QStringLiteral("cbEntradaAnaliticaPeso"));
     m_screen.cbEntradaAnaliticaPeso->move(6, 3);
     layout->addWidget(strip);
@@ -213,19 +213,19 @@ QWidget *DeboningScreenLayout::entryTab()
     auto *grid = new DataGrid(page);
     grid->setObjectName(QStringLiteral("cxGrid1DBBandedTableView1"));
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setBands({{}, {QStringLiteral("Tara Pesagem"), {}}, {QStringLiteral("Tara Produto"), {}}, {}});
-    grid->setColumns({column(QStringLiteral("DATA"), QStringLiteral("Data"), 80, 0),
-                      column(QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("Produto"), 70, 0),
-                      column(QStringLiteral("DESCRICAO_PRODUTO"), QStringLiteral("Descrição"), 260, 0),
-                      column(QStringLiteral("PESO"), QStringLiteral("Peso"), 90, 0),
-                      column(QStringLiteral("QUANTIDADE"), QStringLiteral("Quantidade"), 80, 0),
-                      column(QStringLiteral("MEDIA"), QStringLiteral("Média"), 80, 0),
-                      column(QStringLiteral("TARA_GANCHEIRA"), QStringLiteral("Gancheira"), 75, 1),
-                      column(QStringLiteral("TARA_CARRETILHA"), QStringLiteral("Carretilha"), 75, 1),
-                      column(QStringLiteral("TARA_BALANCIM"), QStringLiteral("Balancim"), 75, 1),
-                      column(QStringLiteral("TARA_GANCHEIRA_PRODUTO"), QStringLiteral("Gancheira"), 75, 2),
-                      column(QStringLiteral("TARA_CARRETILHA_PRODUTO"), QStringLiteral("Carretilha"), 75, 2),
-                      column(QStringLiteral("USUARIO"), QStringLiteral("Usuário"), 100, 3)});
+    grid->setBands({{}, {tr("Tara Pesagem"), {}}, {tr("Tara Produto"), {}}, {}});
+    grid->setColumns({column(QStringLiteral("DATA"), tr("Data"), 80, 0),
+                      column(QStringLiteral("CODIGO_PRODUTO"), tr("Produto"), 70, 0),
+                      column(QStringLiteral("DESCRICAO_PRODUTO"), tr("Descrição"), 260, 0),
+                      column(QStringLiteral("PESO"), tr("Peso"), 90, 0),
+                      column(QStringLiteral("QUANTIDADE"), tr("Quantidade"), 80, 0),
+                      column(QStringLiteral("MEDIA"), tr("Média"), 80, 0),
+                      column(QStringLiteral("TARA_GANCHEIRA"), tr("Gancheira"), 75, 1),
+                      column(QStringLiteral("TARA_CARRETILHA"), tr("Carretilha"), 75, 1),
+                      column(QStringLiteral("TARA_BALANCIM"), tr("Balancim"), 75, 1),
+                      column(QStringLiteral("TARA_GANCHEIRA_PRODUTO"), tr("Gancheira"), 75, 2),
+                      column(QStringLiteral("TARA_CARRETILHA_PRODUTO"), tr("Carretilha"), 75, 2),
+                      column(QStringLiteral("USUARIO"), tr("Usuário"), 100, 3)});
     grid->setQuery(m_screen.Q_Entrada);
     grid->setFooterSums({{grid->columnOf(QStringLiteral("PESO")), QStringLiteral("##,###,##0.000")},
                          {grid->columnOf(QStringLiteral("QUANTIDADE")), QStringLiteral("0")}});
@@ -240,14 +240,14 @@ DataGrid *DeboningScreenLayout::productionGrid(const QString &name, Query *sourc
     auto *grid = new DataGrid(&m_screen);
     grid->setObjectName(name);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    grid->setColumns({column(QStringLiteral("DATA"), QStringLiteral("Data"), 80),
-                      column(QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("Produto"), 80),
-                      column(QStringLiteral("DESCRICAO_PRODUTO"), QStringLiteral("Descrição"), 340),
+    grid->setColumns({column(QStringLiteral("DATA"), tr("Data"), 80),
+                      column(QStringLiteral("CODIGO_PRODUTO"), tr("Produto"), 80),
+                      column(QStringLiteral("DESCRICAO_PRODUTO"), tr("Descrição"), 340),
                       column(QStringLiteral("QUANTIDADE"), boxesCaption, 90),
-                      column(QStringLiteral("QUANTIDADE_PECA"), QStringLiteral("Peças"), 90),
-                      column(QStringLiteral("PESO"), QStringLiteral("Peso"), 110),
-                      column(QStringLiteral("MEDIA"), QStringLiteral("Média"), 90),
-                      column(QStringLiteral("TARA_MEDIA"), QStringLiteral("Tara"), 90)});
+                      column(QStringLiteral("QUANTIDADE_PECA"), tr("Peças"), 90),
+                      column(QStringLiteral("PESO"), tr("Peso"), 110),
+                      column(QStringLiteral("MEDIA"), tr("Média"), 90),
+                      column(QStringLiteral("TARA_MEDIA"), tr("Tara"), 90)});
     grid->setQuery(source);
     grid->setFooterSums({{grid->columnOf(QStringLiteral("QUANTIDADE")), QStringLiteral("0")},
                          {grid->columnOf(QStringLiteral("QUANTIDADE_PECA")), QStringLiteral("0")},
@@ -269,7 +269,7 @@ QWidget *DeboningScreenLayout::orderTab()
     auto *row = new QHBoxLayout(strip);
     row->setContentsMargins(8, 9, 8, 9);
     row->setSpacing(4);
-    row->addWidget(new QLabel(QStringLiteral("Número da Ordem de Produção:"), strip));
+    row->addWidget(new QLabel(tr("Número da Ordem de Produção:"), strip));
     m_screen.NumEdit1 = new TNumEdit(strip);
     m_screen.NumEdit1->setObjectName(QStringLiteral("NumEdit1"));
     m_screen.NumEdit1->setAlignment(TNumEdit::TAlignment::Right);
@@ -284,7 +284,7 @@ QWidget *DeboningScreenLayout::orderTab()
     m_screen.SpeedButton6->setIcon(m_screen.style()->standardIcon(QStyle::SP_FileDialogContentsView));
     m_screen.SpeedButton6->setFixedSize(24, 23);
     row->addWidget(m_screen.SpeedButton6);
-    m_screen.Label3 = boldNavyLabel(QStringLiteral("Label3"), QStringLiteral("<Nenhuma>"), strip);
+    m_screen.Label3 = boldNavyLabel(QStringLiteral("Label3"), tr("<Nenhuma>"), strip);
     row->addWidget(m_screen.Label3, 1);
     layout->addWidget(strip);
 
@@ -294,21 +294,21 @@ QWidget *DeboningScreenLayout::orderTab()
     bandFont.setPixelSize(13);
     bandFont.setBold(true);
     const GridLook bandLook{QColor(58, 110, 165), Qt::white, bandFont};
-    grid->setBands({{}, {QStringLiteral("Produção"), bandLook}, {QStringLiteral("Expedição"), bandLook}});
-    grid->setColumns({column(QStringLiteral("CODIGO_PRODUTO"), QStringLiteral("Produto"), 80, 0),
+    grid->setBands({{}, {tr("Produção"), bandLook}, {tr("Expedição"), bandLook}});
+    grid->setColumns({column(QStringLiteral("CODIGO_PRODUTO"), tr("Produto"), 80, 0),
                       // 280 rather than 300: with the dates' title at its bold width, the last
                       // "Saldo" then shows whole at the screen's first size.
-                      column(QStringLiteral("DESCRICAO_PRODUTO"), QStringLiteral("Descrição"),
+                      column(QStringLiteral("DESCRICAO_PRODUTO"), tr("Descrição"),
                              280, 0),
-                      column(QStringLiteral("DATA_PRODUCAO_ETIQUETA"), QStringLiteral("Data Etiqueta/Produção"), 140, 0),
-                      column(QStringLiteral("QUANTIDADE_PRODUZIR"), QStringLiteral("Programada"), 100, 1),
-                      column(QStringLiteral("QUANTIDADE_PRODUZIDA"), QStringLiteral("Produzida"), 100, 1),
-                      column(QStringLiteral("SALDO_PRODUCAO"), QStringLiteral("Saldo"), 100, 1),
-                      column(QStringLiteral("QUANTIDADE_PRODUZIDA"), QStringLiteral("Produzida"), 100, 2),
-                      column(QStringLiteral("QUANTIDADE_EXPEDIDA"), QStringLiteral("Expedido"), 100, 2),
-                      column(QStringLiteral("SALDO_EXPEDICAO"), QStringLiteral("Saldo"), 100, 2)});
+                      column(QStringLiteral("DATA_PRODUCAO_ETIQUETA"), tr("Data Etiqueta/Produção"), 140, 0),
+                      column(QStringLiteral("QUANTIDADE_PRODUZIR"), tr("Programada"), 100, 1),
+                      column(QStringLiteral("QUANTIDADE_PRODUZIDA"), tr("Produzida"), 100, 1),
+                      column(QStringLiteral("SALDO_PRODUCAO"), tr("Saldo"), 100, 1),
+                      column(QStringLiteral("QUANTIDADE_PRODUZIDA"), tr("Produzida"), 100, 2),
+                      column(QStringLiteral("QUANTIDADE_EXPEDIDA"), tr("Expedido"), 100, 2),
+                      column(QStringLiteral("SALDO_EXPEDICAO"), tr("Saldo"), 100, 2)});
     grid->setQuery(m_screen.Q_ItensProduzidos);
-    grid->setExportName(QStringLiteral("Ordem"));
+    grid->setExportName(tr("Ordem"));
     layout->addWidget(grid, 1);
     m_screen.cxGrid5DBBandedTableView1 = grid;
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 class DataGrid;
 class Query;
 class QString;
@@ -10,6 +12,8 @@ class TF_ConsultaEntradaProducaoDesossa;
 // the screen shows them; the screen itself wires its handlers to them.
 class DeboningScreenLayout final
 {
+    Q_DECLARE_TR_FUNCTIONS(DeboningScreenLayout)
+
 public:
     static void build(TF_ConsultaEntradaProducaoDesossa &screen);
 

@@ -15,6 +15,7 @@
 #include "TNumEdit.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -23,7 +24,7 @@ namespace {
 
 QString nothingFound()
 {
-    return QStringLiteral("Nenhum registro encontrado para os filtros informados: nada foi gravado.");
+    return QCoreApplication::translate("DeboningScreenRequest", "Nenhum registro encontrado para os filtros informados: nada foi gravado.");
 }
 
 // A step of the screen's own, run through its handlers, may have failed on the way: the run
@@ -49,33 +50,33 @@ void DeboningScreenRequest::applyFilters(const PrintRequest &request)
     const auto choose = [](LookupCombo *combo, double key, const QString &what) {
         combo->setKeyValue(key);
         if (combo->currentIndex() < 0)
-            throw Error(QStringLiteral("%1 %2 não encontrado entre os que o usuário pode consultar.")
+            throw Error(QCoreApplication::translate("DeboningScreenRequest", "%1 %2 não encontrado entre os que o usuário pode consultar.")
                             .arg(what, QString::number(key, 'f', 0)));
     };
     if (request.company) {
-        choose(m_screen.DBLookupComboBox2, *request.company, QStringLiteral("Empresa"));
+        choose(m_screen.DBLookupComboBox2, *request.company, QCoreApplication::translate("DeboningScreenRequest", "Empresa"));
         m_screen.reloadLines();
     }
     if (request.line)
-        choose(m_screen.DBLookupComboBox1, *request.line, QStringLiteral("Linha de produção"));
+        choose(m_screen.DBLookupComboBox1, *request.line, QCoreApplication::translate("DeboningScreenRequest", "Linha de produção"));
     if (request.family) {
         m_screen.NumEdit2->setValue(*request.family);
         m_screen.NumEdit2Exit(&m_screen);
         if (*request.family > 0 && m_screen.Label8->text().isEmpty())
-            throw Error(QStringLiteral("Família %1 não encontrada.")
+            throw Error(QCoreApplication::translate("DeboningScreenRequest", "Família %1 não encontrada.")
                             .arg(QString::number(*request.family, 'f', 0)));
     }
     if (request.site && *request.site != 0) {
         if (!m_screen.UsandoLocalProducao)
-            throw Error(QStringLiteral("A empresa não registra a produção por local: não use --site."));
-        choose(m_screen.dbLookLocalP, *request.site, QStringLiteral("Local de produção"));
+            throw Error(QCoreApplication::translate("DeboningScreenRequest", "A empresa não registra a produção por local: não use --site."));
+        choose(m_screen.dbLookLocalP, *request.site, QCoreApplication::translate("DeboningScreenRequest", "Local de produção"));
     }
     if (request.from)
         m_screen.dtDataInicial->setDate(*request.from);
     if (request.to)
         m_screen.dtDataFinal->setDate(*request.to);
     if (m_screen.dtDataFinal->date() < m_screen.dtDataInicial->date())
-        throw Error(QStringLiteral("Data inicial não pode ser maior que a final !"));
+        throw Error(QCoreApplication::translate("DeboningScreenRequest", "Data inicial não pode ser maior que a final !"));
     if (!request.format.isEmpty())
         m_screen.cxRadioGroup1->setItemIndex(request.format == QLatin1String("A") ? 0 : 1);
     m_screen.cbEntradaAnaliticaPeso->setEnabled(m_screen.cxRadioGroup1->itemIndex() == 0);

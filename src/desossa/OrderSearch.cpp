@@ -3,6 +3,7 @@
 #include "Error.h"
 #include "Statements.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -39,7 +40,7 @@ QString OrderSearch::statement(const Filter &filter)
     for (const QRegularExpressionMatch &m : mark.globalMatch(pattern)) {
         const auto value = values.constFind(m.captured(1));
         if (value == values.constEnd())
-            throw Error(QStringLiteral("Marca desconhecida na pesquisa de ordens: %1")
+            throw Error(QCoreApplication::translate("OrderSearch", "Marca desconhecida na pesquisa de ordens: %1")
                             .arg(m.captured(0)));
         sql += QStringView(pattern).mid(done, m.capturedStart() - done);
         sql += *value;

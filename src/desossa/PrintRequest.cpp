@@ -4,6 +4,7 @@
 #include "OutputFile.h"
 #include "VisibleText.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QUrl>
 
@@ -20,7 +21,7 @@ QDate date(const QString &option, const QString &text)
 {
     const QDate value = QDate::fromString(text, QStringLiteral("dd/MM/yyyy"));
     if (!value.isValid())
-        refuse(QStringLiteral("Data inválida em --%1: \"%2\" (use dd/mm/aaaa).")
+        refuse(QCoreApplication::translate("PrintRequest", "Data inválida em --%1: \"%2\" (use dd/mm/aaaa).")
                    .arg(option, VisibleText::of(text)));
     return value;
 }
@@ -30,7 +31,7 @@ double code(const QString &option, const QString &text)
     bool ok = false;
     const qlonglong value = text.toLongLong(&ok);
     if (!ok || value < 0 || value > 999999999)
-        refuse(QStringLiteral("Código inválido em --%1: \"%2\" (use um número inteiro, 0 para todos).")
+        refuse(QCoreApplication::translate("PrintRequest", "Código inválido em --%1: \"%2\" (use um número inteiro, 0 para todos).")
                    .arg(option, VisibleText::of(text)));
     return double(value);
 }
@@ -57,7 +58,7 @@ PrintRequest PrintRequest::parse(const QString &text)
         if (name == QLatin1String("tab")) {
             request.tab = int(tabs.indexOf(value));
             if (request.tab < 0)
-                refuse(QStringLiteral("Aba inválida em %1: \"%2\" (use %3).")
+                refuse(QCoreApplication::translate("PrintRequest", "Aba inválida em %1: \"%2\" (use %3).")
                            .arg(command, VisibleText::of(value), tabs.join(QStringLiteral(", "))));
             tabGiven = true;
         } else if (name == QLatin1String("yield")) {
@@ -75,7 +76,7 @@ PrintRequest PrintRequest::parse(const QString &text)
         } else if (name == QLatin1String("format")) {
             request.format = value.toUpper();
             if (request.format != QLatin1String("A") && request.format != QLatin1String("S"))
-                refuse(QStringLiteral("Formato inválido em --format: \"%1\" (use A ou S).")
+                refuse(QCoreApplication::translate("PrintRequest", "Formato inválido em --format: \"%1\" (use A ou S).")
                            .arg(VisibleText::of(value)));
         } else if (name == QLatin1String("company")) {
             request.company = code(name, value);
@@ -88,26 +89,26 @@ PrintRequest PrintRequest::parse(const QString &text)
         } else if (name == QLatin1String("detail")) {
             request.detail = true;
         } else {
-            refuse(QStringLiteral("Opção de impressão desconhecida: \"%1\".")
+            refuse(QCoreApplication::translate("PrintRequest", "Opção de impressão desconhecida: \"%1\".")
                        .arg(VisibleText::of(name)));
         }
     }
     if (exporting && request.yield)
-        refuse(QStringLiteral("O rendimento só se grava em PDF: use --yield com --pdf."));
+        refuse(QCoreApplication::translate("PrintRequest", "O rendimento só se grava em PDF: use --yield com --pdf."));
     if (tabGiven && request.yield)
-        refuse(QStringLiteral("Use %1 ou --yield, não os dois.").arg(command));
+        refuse(QCoreApplication::translate("PrintRequest", "Use %1 ou --yield, não os dois.").arg(command));
     if (!tabGiven && !request.yield)
-        refuse(QStringLiteral("Informe a aba a %1 com %2 (%3).")
+        refuse(QCoreApplication::translate("PrintRequest", "Informe a aba a %1 com %2 (%3).")
                    .arg(exporting ? QStringLiteral("exportar") : QStringLiteral("imprimir"), command,
                         tabs.join(QStringLiteral(", "))));
     if (int(!request.pdf.isEmpty()) + int(!request.xlsx.isEmpty()) + int(!request.csv.isEmpty()) > 1)
-        refuse(QStringLiteral("Informe um só arquivo: --pdf, --xlsx ou --csv."));
+        refuse(QCoreApplication::translate("PrintRequest", "Informe um só arquivo: --pdf, --xlsx ou --csv."));
     if (!exporting && request.pdf.isEmpty())
-        refuse(QStringLiteral("Informe o arquivo PDF com --pdf."));
+        refuse(QCoreApplication::translate("PrintRequest", "Informe o arquivo PDF com --pdf."));
     if (exporting && !request.isExport())
-        refuse(QStringLiteral("Informe o arquivo com --xlsx ou --csv."));
+        refuse(QCoreApplication::translate("PrintRequest", "Informe o arquivo com --xlsx ou --csv."));
     if (request.detail && (request.yield || request.tab != 0 || request.format != QLatin1String("A")))
-        refuse(QStringLiteral("--detail só vale para a aba entrada no formato A (--format A)."));
+        refuse(QCoreApplication::translate("PrintRequest", "--detail só vale para a aba entrada no formato A (--format A)."));
     // A device or a pipe is refused before the search, not after it.
     const QString file = request.pdf + request.xlsx + request.csv;
     if (const QString unfit = OutputFile::unfit(file); !unfit.isEmpty())

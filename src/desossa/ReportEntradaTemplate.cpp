@@ -3,6 +3,8 @@
 #include "DeboningReportTemplate.h"
 #include "Report.h"
 
+#include <QCoreApplication>
+
 namespace {
 using T = DeboningReportTemplate;
 using Style = ReportElement::FontStyle;
@@ -16,24 +18,24 @@ constexpr double tare = 13;
 constexpr double firstTare = 110;
 
 const T::Column columns[] = {
-    {"CODIGO_PRODUTO", "Produto", 0, 11, right, left, nullptr, T::Sum::None},
-    {"DESCRICAO_PRODUTO", "Descrição", 12, 38, left, left, nullptr, T::Sum::None},
-    {"QUANTIDADE", "Quantidade", 51, 12, right, right, T::countPattern, T::Sum::Total},
-    {"PESO", "Peso", 64, 18, right, left, T::weightPattern, T::Sum::Total},
-    {"VALOR_UNITARIO", "R$", 83, 13, right, left, T::moneyPattern,
+    {"CODIGO_PRODUTO", QT_TRANSLATE_NOOP("DeboningReportTemplate", "Produto"), 0, 11, right, left, nullptr, T::Sum::None},
+    {"DESCRICAO_PRODUTO", QT_TRANSLATE_NOOP("DeboningReportTemplate", "Descrição"), 12, 38, left, left, nullptr, T::Sum::None},
+    {"QUANTIDADE", QT_TRANSLATE_NOOP("DeboningReportTemplate", "Quantidade"), 51, 12, right, right, T::countPattern, T::Sum::Total},
+    {"PESO", QT_TRANSLATE_NOOP("DeboningReportTemplate", "Peso"), 64, 18, right, left, T::weightPattern, T::Sum::Total},
+    {"VALOR_UNITARIO", QT_TRANSLATE_NOOP("DeboningReportTemplate", "R$"), 83, 13, right, left, T::moneyPattern,
      T::Sum::WeightedMean},
-    {"MEDIA", "Média", 97, 12, right, right, T::weightPattern, T::Sum::Average},
-    {"TARA_GANCHEIRA", "Gancheira", firstTare, tare, right, right, T::weightPattern,
+    {"MEDIA", QT_TRANSLATE_NOOP("DeboningReportTemplate", "Média"), 97, 12, right, right, T::weightPattern, T::Sum::Average},
+    {"TARA_GANCHEIRA", QT_TRANSLATE_NOOP("DeboningReportTemplate", "Gancheira"), firstTare, tare, right, right, T::weightPattern,
      T::Sum::Total},
-    {"TARA_CARRETILHA", "Carretilha", firstTare + 14, tare, right, right, T::weightPattern,
+    {"TARA_CARRETILHA", QT_TRANSLATE_NOOP("DeboningReportTemplate", "Carretilha"), firstTare + 14, tare, right, right, T::weightPattern,
      T::Sum::Total},
-    {"TARA_BALANCIM", "Balancim", firstTare + 28, tare, right, right, T::weightPattern,
+    {"TARA_BALANCIM", QT_TRANSLATE_NOOP("DeboningReportTemplate", "Balancim"), firstTare + 28, tare, right, right, T::weightPattern,
      T::Sum::Total},
-    {"TARA_GANCHEIRA_PRODUTO", "Gancheira", firstTare + 42, tare, right, right, T::weightPattern,
+    {"TARA_GANCHEIRA_PRODUTO", QT_TRANSLATE_NOOP("DeboningReportTemplate", "Gancheira"), firstTare + 42, tare, right, right, T::weightPattern,
      T::Sum::Total},
-    {"TARA_CARRETILHA_PRODUTO", "Carretilha", firstTare + 56, tare, right, right,
+    {"TARA_CARRETILHA_PRODUTO", QT_TRANSLATE_NOOP("DeboningReportTemplate", "Carretilha"), firstTare + 56, tare, right, right,
      T::weightPattern, T::Sum::Total},
-    {"USUARIO", "Usuário", firstTare + 70, T::printableWidth - firstTare - 70, left, left,
+    {"USUARIO", QT_TRANSLATE_NOOP("DeboningReportTemplate", "Usuário"), firstTare + 70, T::printableWidth - firstTare - 70, left, left,
      nullptr, T::Sum::None},
 };
 
@@ -49,7 +51,7 @@ void ReportEntradaTemplate::build(Report &report)
 {
     T::setUp(report, QStringLiteral("ppNomeUsuario"));
     report.setPasses(2);
-    T::addPageHeader(report, QStringLiteral("Entrada da Desossa"),
+    T::addPageHeader(report, QCoreApplication::translate("DeboningReportTemplate", "Entrada da Desossa"),
                      QStringLiteral("ppLinhaProducao"), QStringLiteral("ppFamilia"));
 
     T::addDateGroup(report, QStringLiteral("ppGroup7"), QStringLiteral("ppGroupHeaderEntradaData"),
@@ -64,15 +66,15 @@ void ReportEntradaTemplate::build(Report &report)
                                            QStringLiteral("ppGroupFooterBand1"), columns, points,
                                            8.6)
                              .header();
-    addTareBox(header, QStringLiteral("Tara Pesagem"), firstTare - 0.5, 3 * 14 - 0.5);
-    addTareBox(header, QStringLiteral("Tara Produto"), firstTare + 42 - 0.5, 2 * 14 - 0.5);
+    addTareBox(header, QCoreApplication::translate("DeboningReportTemplate", "Tara Pesagem"), firstTare - 0.5, 3 * 14 - 0.5);
+    addTareBox(header, QCoreApplication::translate("DeboningReportTemplate", "Tara Produto"), firstTare + 42 - 0.5, 2 * 14 - 0.5);
 
     T::addDetail(report, columns, points);
 
     T::addTotals(report, QStringLiteral("ppGroup7"), columns, nullptr,
                  {nullptr, points, Style::Bold, true, Zero::ShowNumerator});
     T::addTotals(report, QStringLiteral("ppGroup1"), columns, "DESCRICAO_PRODUTO",
-                 {"Total Família", points, Style::Regular, false, Zero::ShowNumerator});
+                 {QT_TRANSLATE_NOOP("DeboningReportTemplate", "Total Família"), points, Style::Regular, false, Zero::ShowNumerator});
     T::addTotals(report, {}, columns, "DESCRICAO_PRODUTO",
-                 {"Total Geral", points, Style::Bold, false, Zero::ShowNumerator});
+                 {QT_TRANSLATE_NOOP("DeboningReportTemplate", "Total Geral"), points, Style::Bold, false, Zero::ShowNumerator});
 }

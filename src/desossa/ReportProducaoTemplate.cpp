@@ -3,6 +3,8 @@
 #include "DeboningReportTemplate.h"
 #include "Report.h"
 
+#include <QCoreApplication>
+
 namespace {
 using T = DeboningReportTemplate;
 using Style = ReportElement::FontStyle;
@@ -13,14 +15,14 @@ constexpr double points = 8;
 
 // The unit value has no total: a sum of prices means nothing.
 const T::Column columns[] = {
-    {"CODIGO_PRODUTO", "Produto", 0, 13, right, left, nullptr, T::Sum::None},
-    {"DESCRICAO_PRODUTO", "Descrição", 14, 62, left, left, nullptr, T::Sum::None},
-    {"QUANTIDADE", "Caixas", 77, 15, right, right, T::countPattern, T::Sum::Total},
-    {"QUANTIDADE_PECA", "Peças", 93, 15, right, right, T::countPattern, T::Sum::Total},
-    {"PESO", "Peso", 109, 22, right, left, T::weightPattern, T::Sum::Total},
-    {"MEDIA", "Média", 132, 16, right, right, T::weightPattern, T::Sum::Average},
-    {"VALOR_UNITARIO", "R$", 149, 18, right, right, T::moneyPattern, T::Sum::None},
-    {"VALOR_TOTAL_ITEM", "Total", 168, T::printableWidth - 168, right, right, T::moneyPattern,
+    {"CODIGO_PRODUTO", QT_TRANSLATE_NOOP("DeboningReportTemplate", "Produto"), 0, 13, right, left, nullptr, T::Sum::None},
+    {"DESCRICAO_PRODUTO", QT_TRANSLATE_NOOP("DeboningReportTemplate", "Descrição"), 14, 62, left, left, nullptr, T::Sum::None},
+    {"QUANTIDADE", QT_TRANSLATE_NOOP("DeboningReportTemplate", "Caixas"), 77, 15, right, right, T::countPattern, T::Sum::Total},
+    {"QUANTIDADE_PECA", QT_TRANSLATE_NOOP("DeboningReportTemplate", "Peças"), 93, 15, right, right, T::countPattern, T::Sum::Total},
+    {"PESO", QT_TRANSLATE_NOOP("DeboningReportTemplate", "Peso"), 109, 22, right, left, T::weightPattern, T::Sum::Total},
+    {"MEDIA", QT_TRANSLATE_NOOP("DeboningReportTemplate", "Média"), 132, 16, right, right, T::weightPattern, T::Sum::Average},
+    {"VALOR_UNITARIO", QT_TRANSLATE_NOOP("DeboningReportTemplate", "R$"), 149, 18, right, right, T::moneyPattern, T::Sum::None},
+    {"VALOR_TOTAL_ITEM", QT_TRANSLATE_NOOP("DeboningReportTemplate", "Total"), 168, T::printableWidth - 168, right, right, T::moneyPattern,
      T::Sum::Total},
 };
 }
@@ -28,7 +30,7 @@ const T::Column columns[] = {
 void ReportProducaoTemplate::build(Report &report)
 {
     T::setUp(report, QStringLiteral("ppNomeUsuario1"));
-    T::addPageHeader(report, QStringLiteral("Produção da Desossa"), QStringLiteral("ppLabel51"),
+    T::addPageHeader(report, QCoreApplication::translate("DeboningReportTemplate", "Produção da Desossa"), QStringLiteral("ppLabel51"),
                      QStringLiteral("ppLabel54"));
 
     T::addDateGroup(report, QStringLiteral("ppGroup8"),
@@ -46,7 +48,7 @@ void ReportProducaoTemplate::build(Report &report)
     T::addTotals(report, QStringLiteral("ppGroup8"), columns, nullptr,
                  {nullptr, points, Style::Bold, true, Zero::None});
     T::addTotals(report, QStringLiteral("ppGroup2"), columns, "DESCRICAO_PRODUTO",
-                 {"Total Família", points, Style::Regular, false, Zero::None});
+                 {QT_TRANSLATE_NOOP("DeboningReportTemplate", "Total Família"), points, Style::Regular, false, Zero::None});
     T::addTotals(report, {}, columns, "DESCRICAO_PRODUTO",
-                 {"Total Geral", points, Style::Bold, false, Zero::None});
+                 {QT_TRANSLATE_NOOP("DeboningReportTemplate", "Total Geral"), points, Style::Bold, false, Zero::None});
 }

@@ -3,6 +3,8 @@
 #include "DeboningReportTemplate.h"
 #include "Report.h"
 
+#include <QCoreApplication>
+
 namespace {
 using T = DeboningReportTemplate;
 using Style = ReportElement::FontStyle;
@@ -11,16 +13,16 @@ constexpr Qt::Alignment right = Qt::AlignRight;
 constexpr double points = 8;
 
 const T::Column columns[] = {
-    {"DIAS", "Data", 0, 34, left, left, nullptr, T::Sum::None},
-    {"ENTRADA_PESO", "Entrada (kg)", 36, 32, right, right, T::weightPattern, T::Sum::Total},
-    {"ENTRADA_QUANTIDADE", "Qtde", 70, 20, right, right, T::countPattern, T::Sum::Total},
-    {"PRODUCAO_PESO", "Produção (kg)", 92, 32, right, right, T::weightPattern, T::Sum::Total},
-    {"PRODUCAO_QUANTIDADE", "Caixas", 126, 20, right, right, T::countPattern, T::Sum::Total},
-    {"REPROCESSO_PESO", "Reprocesso (kg)", 148, 32, right, right, T::weightPattern,
+    {"DIAS", QT_TRANSLATE_NOOP("DeboningReportTemplate", "Data"), 0, 34, left, left, nullptr, T::Sum::None},
+    {"ENTRADA_PESO", QT_TRANSLATE_NOOP("DeboningReportTemplate", "Entrada (kg)"), 36, 32, right, right, T::weightPattern, T::Sum::Total},
+    {"ENTRADA_QUANTIDADE", QT_TRANSLATE_NOOP("DeboningReportTemplate", "Qtde"), 70, 20, right, right, T::countPattern, T::Sum::Total},
+    {"PRODUCAO_PESO", QT_TRANSLATE_NOOP("DeboningReportTemplate", "Produção (kg)"), 92, 32, right, right, T::weightPattern, T::Sum::Total},
+    {"PRODUCAO_QUANTIDADE", QT_TRANSLATE_NOOP("DeboningReportTemplate", "Caixas"), 126, 20, right, right, T::countPattern, T::Sum::Total},
+    {"REPROCESSO_PESO", QT_TRANSLATE_NOOP("DeboningReportTemplate", "Reprocesso (kg)"), 148, 32, right, right, T::weightPattern,
      T::Sum::Total},
-    {"REPROCESSO_QUANTIDADE", "Qtde", 182, 20, right, right, T::countPattern, T::Sum::Total},
-    {"RENDIMENTO", "Rendimento (%)", 204, 28, right, right, T::percentPattern, T::Sum::None},
-    {"DIFERENCA", "Diferença (kg)", 234, 32, right, right, T::weightPattern, T::Sum::Total},
+    {"REPROCESSO_QUANTIDADE", QT_TRANSLATE_NOOP("DeboningReportTemplate", "Qtde"), 182, 20, right, right, T::countPattern, T::Sum::Total},
+    {"RENDIMENTO", QT_TRANSLATE_NOOP("DeboningReportTemplate", "Rendimento (%)"), 204, 28, right, right, T::percentPattern, T::Sum::None},
+    {"DIFERENCA", QT_TRANSLATE_NOOP("DeboningReportTemplate", "Diferença (kg)"), 234, 32, right, right, T::weightPattern, T::Sum::Total},
 };
 const T::Column &yieldColumn = columns[7];
 }
@@ -28,7 +30,7 @@ const T::Column &yieldColumn = columns[7];
 void ReportRendimentoTemplate::build(Report &report)
 {
     T::setUp(report, QStringLiteral("ppNomeUsuario"), T::a4Landscape);
-    T::addPageHeader(report, QStringLiteral("Rendimento da Desossa"),
+    T::addPageHeader(report, QCoreApplication::translate("DeboningReportTemplate", "Rendimento da Desossa"),
                      QStringLiteral("ppLinhaProducao"), QStringLiteral("ppFamilia"));
 
     // Every row shares the period: the chart's group opens once, at the first row.
@@ -39,7 +41,7 @@ void ReportRendimentoTemplate::build(Report &report)
     days.header().setHeight(T::addCaptions(days.header(), columns, 0, points));
 
     T::addDetail(report, columns, points);
-    T::addTotals(report, {}, columns, "DIAS", {"Total", points, Style::Bold, false,
+    T::addTotals(report, {}, columns, "DIAS", {QT_TRANSLATE_NOOP("DeboningReportTemplate", "Total"), points, Style::Bold, false,
                                                 ReportElement::ZeroTest::None});
     // The period's yield weighs each day by its entry: the totals' ratio, not the days' mean.
     report.summary().add(

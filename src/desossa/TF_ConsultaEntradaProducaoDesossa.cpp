@@ -53,15 +53,15 @@ TF_ConsultaEntradaProducaoDesossa::TF_ConsultaEntradaProducaoDesossa(QWidget *pa
     : TF_Consult_Form5(parent)
 {
     setObjectName(QStringLiteral("F_ConsultaEntradaProducaoDesossa"));
-    setWindowTitle(QStringLiteral("Consulta de Produção da Desossa"));
+    setWindowTitle(tr("Consulta de Produção da Desossa"));
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resize(1143, 636 + Panel_ToolBar->height());
     b_detalhe->hide();
     b_grafico->hide();
     // Alt+R: the letters of Sair, Localizar and Imprime are taken.
-    b_rendimento = addSpeedButton(QStringLiteral("b_rendimento"), QStringLiteral("&Rendimento"),
-                                  QStringLiteral("Rendimento da desossa no período"),
+    b_rendimento = addSpeedButton(QStringLiteral("b_rendimento"), tr("&Rendimento"),
+                                  tr("Rendimento da desossa no período"),
                                   style()->standardIcon(QStyle::SP_FileDialogInfoView));
 
     DeboningScreenLayout::build(*this);
@@ -229,11 +229,11 @@ void TF_ConsultaEntradaProducaoDesossa::B_LocalizaClick(QObject *Sender)
     const QDate start = dtDataInicial->date();
     const QDate end = dtDataFinal->date();
     if (!start.isValid() || !end.isValid()) {
-        reportPeriod(QStringLiteral("Data inicial e/ou final inválida !"));
+        reportPeriod(tr("Data inicial e/ou final inválida !"));
         throw Abort();
     }
     if (end < start) {
-        reportPeriod(QStringLiteral("Data inicial não pode ser maior que a final !"));
+        reportPeriod(tr("Data inicial não pode ser maior que a final !"));
         throw Abort();
     }
     const QString format = cxRadioGroup1->itemIndex() == 0 ? QStringLiteral("A") : QStringLiteral("S");
@@ -256,9 +256,9 @@ void TF_ConsultaEntradaProducaoDesossa::B_LocalizaClick(QObject *Sender)
     }
     b_imprime->setEnabled(found);
     if (page >= 0 && page <= 3) {
-        const QString tab = PrintRequest::tabs.at(page);
-        dateGrids().at(page)->setExportName(
-            GridExport::periodName(tab.left(1).toUpper() + tab.mid(1), start, end));
+        static const char *const names[] = {QT_TR_NOOP("Entrada"), QT_TR_NOOP("Producao"),
+                                            QT_TR_NOOP("Reprocesso"), QT_TR_NOOP("Reimpressao")};
+        dateGrids().at(page)->setExportName(GridExport::periodName(tr(names[page]), start, end));
     }
     for (DataGrid *grid : dateGrids()) {
         const int data = grid->columnOf(QStringLiteral("DATA"));
@@ -345,9 +345,10 @@ void TF_ConsultaEntradaProducaoDesossa::b_familiaClick(QObject *)
 {
     NumEdit2->setFocus();
     F_PesquisaGlobal5Report->parametrosPesquisa.Sql =
-        QStringLiteral("SELECT codigo_familia \"Código\", descricao \"Descrição\",\n"
-                       "       rendimento_total \"Rendimento %\", ativo\n"
-                       "  FROM korax_pcp.familia");
+        QStringLiteral("SELECT codigo_familia \"%1\", descricao \"%2\",\n"
+                       "       rendimento_total \"%3\", ativo\n"
+                       "  FROM korax_pcp.familia")
+            .arg(tr("Código"), tr("Descrição"), tr("Rendimento %"));
     const std::optional<QStringList> chosen = F_PesquisaGlobal5Report->Open();
     if (!chosen || chosen->isEmpty())
         return;
@@ -360,7 +361,7 @@ void TF_ConsultaEntradaProducaoDesossa::NumEdit2Exit(QObject *)
 {
     const double code = double(NumEdit2->Value());
     if (code <= 0) {
-        Label8->setText(QStringLiteral("<Todas>"));
+        Label8->setText(tr("<Todas>"));
         return;
     }
     Label8->setText(BuscaValor(QStringLiteral("KORAX_PCP.FAMILIA"), QStringLiteral("DESCRICAO"),
@@ -375,7 +376,7 @@ void TF_ConsultaEntradaProducaoDesossa::dtDataFinalExit(QObject *)
     const QDate end = dtDataFinal->date();
     if (!start.isValid() || !end.isValid() || end < start) {
         m_periodReported = false;
-        reportPeriod(QStringLiteral("Preencha corretamente as datas!"));
+        reportPeriod(tr("Preencha corretamente as datas!"));
         return;
     }
     runSearch();
@@ -430,11 +431,11 @@ void TF_ConsultaEntradaProducaoDesossa::NumEdit1Exit(QObject *)
         const QString table = QStringLiteral("KORAX_PCP.TABELA_PCP");
         const QString key = QStringLiteral("ID_TABELA_PCP");
         if (BuscaValor(table, key, key, QString(), number).isNull()) {
-            Label3->setText(QStringLiteral("<Nenhuma>"));
+            Label3->setText(tr("<Nenhuma>"));
             return;
         }
         Label3->setText(BuscaValor(table, QStringLiteral("DESCRICAO"), key, QString(), number).toString());
-        cxGrid5DBBandedTableView1->setExportName(QStringLiteral("Ordem_") + QString::number(number, 'f', 0));
+        cxGrid5DBBandedTableView1->setExportName(tr("Ordem_") + QString::number(number, 'f', 0));
         v_numEdit_vl_antigo = number;
         keepingFocus([this] { B_LocalizaClick(this); });
         LimpaClausulaIn(0);
@@ -549,7 +550,7 @@ void TF_ConsultaEntradaProducaoDesossa::fillReportLabels(Report &report, const Q
                                                          const Query &query,
                                                          const QString &periodCaption)
 {
-    report.element(userLabel)->setText(QStringLiteral("Usuário: ") + UsuarioAtual());
+    report.element(userLabel)->setText(tr("Usuário: ") + UsuarioAtual());
     // The statements write the period dd/mm/yyyy whatever the locale: the heading writes it
     // as the rows' dates are written.
     report.element(QStringLiteral("P_PERIODO"))
@@ -557,9 +558,9 @@ void TF_ConsultaEntradaProducaoDesossa::fillReportLabels(Report &report, const Q
                   + DeboningReportTemplate::periodText(
                       query.param(QStringLiteral("DATA_INICIAL")).toDate(),
                       query.param(QStringLiteral("DATA_FINAL")).toDate()));
-    report.element(lineLabel)->setText(QStringLiteral("Linha de Produção: ")
+    report.element(lineLabel)->setText(tr("Linha de Produção: ")
                                        + Q_Linha->fieldByName(QStringLiteral("descricao")).asString());
-    report.element(familyLabel)->setText(QStringLiteral("Família: ") + Label8->text());
+    report.element(familyLabel)->setText(tr("Família: ") + Label8->text());
     ReportGroup *date = report.group(dateGroup);
     date->header().setVisible(cxRadioGroup1->itemIndex() == 0);
     date->footer().setVisible(date->header().isVisible());

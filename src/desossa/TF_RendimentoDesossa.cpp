@@ -108,17 +108,17 @@ TF_RendimentoDesossa::TF_RendimentoDesossa(const Subject &subject, QWidget *pare
     , m_subject(subject)
 {
     setObjectName(QStringLiteral("F_RendimentoDesossa"));
-    setWindowTitle(QStringLiteral("Rendimento da Desossa"));
+    setWindowTitle(tr("Rendimento da Desossa"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    B_Sair->setToolTip(QStringLiteral("Fechar a janela"));
+    B_Sair->setToolTip(tr("Fechar a janela"));
     b_imprime = addSpeedButton(
-        QStringLiteral("b_imprime"), QStringLiteral("&Imprime"),
-        QStringLiteral("Imprimir o rendimento do período"),
+        QStringLiteral("b_imprime"), tr("&Imprime"),
+        tr("Imprimir o rendimento do período"),
         QIcon::fromTheme(QStringLiteral("document-print"),
                          style()->standardIcon(QStyle::SP_DialogSaveButton)));
     b_imprime->setEnabled(false);
-    b_dias = addSpeedButton(QStringLiteral("b_dias"), QStringLiteral("&Dias"),
-                            QStringLiteral("Uma linha por dia na grade, em vez de uma por "
+    b_dias = addSpeedButton(QStringLiteral("b_dias"), tr("&Dias"),
+                            tr("Uma linha por dia na grade, em vez de uma por "
                                            "semana ou por mês"),
                             QIcon::fromTheme(QStringLiteral("view-list-details"),
                                              style()->standardIcon(
@@ -134,14 +134,14 @@ TF_RendimentoDesossa::TF_RendimentoDesossa(const Subject &subject, QWidget *pare
     auto *lines = new QVBoxLayout(heading);
     lines->setContentsMargins(8, 6, 8, 6);
     lines->setSpacing(2);
-    L_Filtros = new QLabel(QStringLiteral("Empresa: %1    Linha de Produção: %2    "
+    L_Filtros = new QLabel(tr("Empresa: %1    Linha de Produção: %2    "
                                           "Local de Produção: %3    Período: %4")
                                .arg(subject.company, subject.line, subject.site,
                                     periodText(subject.filters)),
                            heading);
     L_Filtros->setObjectName(QStringLiteral("L_Filtros"));
     L_Filtros->setStyleSheet(QStringLiteral("QLabel { color: navy; font-weight: bold; }"));
-    L_Familia = new QLabel(QStringLiteral("O filtro de família não se aplica: a entrada e a "
+    L_Familia = new QLabel(tr("O filtro de família não se aplica: a entrada e a "
                                           "produção classificam as famílias de formas "
                                           "diferentes."),
                            heading);
@@ -155,7 +155,7 @@ TF_RendimentoDesossa::TF_RendimentoDesossa(const Subject &subject, QWidget *pare
     body->addWidget(pgRendimento, 1);
     auto *days = new QWidget(pgRendimento);
     days->setObjectName(QStringLiteral("tsPeriodo"));
-    pgRendimento->addTab(days, QStringLiteral("Entrada e Produção"));
+    pgRendimento->addTab(days, tr("Entrada e Produção"));
     body = new QVBoxLayout(days);
     body->setContentsMargins(0, 0, 0, 0);
 
@@ -163,7 +163,7 @@ TF_RendimentoDesossa::TF_RendimentoDesossa(const Subject &subject, QWidget *pare
     ChartView->setObjectName(QStringLiteral("ChartView"));
     ChartView->setRenderHint(QPainter::Antialiasing);
     body->addWidget(ChartView, 3);
-    L_Dia = new QLabel(QStringLiteral("Passe o mouse sobre um dia do gráfico para ver os seus números."), this);
+    L_Dia = new QLabel(tr("Passe o mouse sobre um dia do gráfico para ver os seus números."), this);
     L_Dia->setObjectName(QStringLiteral("L_Dia"));
     L_Dia->setContentsMargins(8, 2, 8, 4);
     body->addWidget(L_Dia);
@@ -180,18 +180,18 @@ TF_RendimentoDesossa::TF_RendimentoDesossa(const Subject &subject, QWidget *pare
     };
     cxGridRendimento = newGrid(
         this, QStringLiteral("cxGridRendimento"), Q_Rendimento,
-        {{}, {QStringLiteral("Entrada"), {}}, {QStringLiteral("Produção"), {}},
-         {QStringLiteral("Reprocesso"), {}}, {}},
-        {column(Fields.at(0), QStringLiteral("Data"), 90, 0),
-         column(Fields.at(1), QStringLiteral("Até"), 90, 0),
-         column(Fields.at(2), QStringLiteral("Peso (kg)"), 110, 1),
-         column(Fields.at(3), QStringLiteral("Quantidade"), 80, 1),
-         column(Fields.at(4), QStringLiteral("Peso (kg)"), 110, 2),
-         column(Fields.at(5), QStringLiteral("Caixas"), 80, 2),
-         column(Fields.at(6), QStringLiteral("Peso (kg)"), 110, 3),
-         column(Fields.at(7), QStringLiteral("Quantidade"), 80, 3),
-         column(Fields.at(8), QStringLiteral("Rendimento (%)"), 110, 4),
-         column(Fields.at(9), QStringLiteral("Diferença (kg)"), 120, 4)});
+        {{}, {tr("Entrada"), {}}, {tr("Produção"), {}},
+         {tr("Reprocesso"), {}}, {}},
+        {column(Fields.at(0), tr("Data"), 90, 0),
+         column(Fields.at(1), tr("Até"), 90, 0),
+         column(Fields.at(2), tr("Peso (kg)"), 110, 1),
+         column(Fields.at(3), tr("Quantidade"), 80, 1),
+         column(Fields.at(4), tr("Peso (kg)"), 110, 2),
+         column(Fields.at(5), tr("Caixas"), 80, 2),
+         column(Fields.at(6), tr("Peso (kg)"), 110, 3),
+         column(Fields.at(7), tr("Quantidade"), 80, 3),
+         column(Fields.at(8), tr("Rendimento (%)"), 110, 4),
+         column(Fields.at(9), tr("Diferença (kg)"), 120, 4)});
     const auto at = [this](int field) { return cxGridRendimento->columnOf(Fields.at(field)); };
     cxGridRendimento->setFooterSums({{at(2), Weight},
                                      {at(3), Count},
@@ -248,13 +248,13 @@ void TF_RendimentoDesossa::buildCuts()
 {
     auto *cuts = new QWidget(pgRendimento);
     cuts->setObjectName(QStringLiteral("tsCortes"));
-    pgRendimento->addTab(cuts, QStringLiteral("Rendimento por Corte"));
+    pgRendimento->addTab(cuts, tr("Rendimento por Corte"));
     auto *layout = new QVBoxLayout(cuts);
     layout->setContentsMargins(0, 0, 0, 0);
     L_PeriodoAnterior = new QLabel(cuts);
     L_PeriodoAnterior->setObjectName(QStringLiteral("L_PeriodoAnterior"));
     L_PeriodoAnterior->setContentsMargins(8, 4, 8, 4);
-    L_PeriodoAnterior->setText(QStringLiteral("Período anterior: ")
+    L_PeriodoAnterior->setText(tr("Período anterior: ")
                                + periodText(YieldByCut::previousPeriod(m_subject.filters)));
     layout->addWidget(L_PeriodoAnterior);
 
@@ -269,17 +269,17 @@ void TF_RendimentoDesossa::buildCuts()
     };
     cxGridCortes = newGrid(
         cuts, QStringLiteral("cxGridCortes"), Q_Cortes,
-        {{}, {QStringLiteral("Período"), {}}, {QStringLiteral("Período Anterior"), {}}, {}},
-        {column(CutFields.at(1), QStringLiteral("Família"), 150, 0),
-         column(CutFields.at(2), QStringLiteral("Código"), 70, 0),
-         column(CutFields.at(3), QStringLiteral("Produto"), 220, 0),
-         column(CutFields.at(4), QStringLiteral("Peso (kg)"), 110, 1),
-         column(CutFields.at(5), QStringLiteral("Rendimento (%)"), 100, 1),
-         column(CutFields.at(6), QStringLiteral("Participação (%)"), 110, 1),
-         column(CutFields.at(7), QStringLiteral("Peso (kg)"), 110, 2),
-         column(CutFields.at(8), QStringLiteral("Rendimento (%)"), 100, 2),
-         column(CutFields.at(9), QStringLiteral("Participação (%)"), 110, 2),
-         column(CutFields.at(10), QStringLiteral("Variação (p.p.)"), 100, 3)});
+        {{}, {tr("Período"), {}}, {tr("Período Anterior"), {}}, {}},
+        {column(CutFields.at(1), tr("Família"), 150, 0),
+         column(CutFields.at(2), tr("Código"), 70, 0),
+         column(CutFields.at(3), tr("Produto"), 220, 0),
+         column(CutFields.at(4), tr("Peso (kg)"), 110, 1),
+         column(CutFields.at(5), tr("Rendimento (%)"), 100, 1),
+         column(CutFields.at(6), tr("Participação (%)"), 110, 1),
+         column(CutFields.at(7), tr("Peso (kg)"), 110, 2),
+         column(CutFields.at(8), tr("Rendimento (%)"), 100, 2),
+         column(CutFields.at(9), tr("Participação (%)"), 110, 2),
+         column(CutFields.at(10), tr("Variação (p.p.)"), 100, 3)});
     // Shares add up: the products' yields sum to the period's.
     QList<FooterSummary> sums;
     for (const QString &field : CutFigureFields)
@@ -308,7 +308,7 @@ void TF_RendimentoDesossa::Fill()
     if (pgRendimento->currentIndex() == 1)
         fillCuts();
     cxGridRendimento->setExportName(GridExport::periodName(
-        QStringLiteral("Rendimento"), filters.start, filters.end));
+        tr("Rendimento"), filters.start, filters.end));
 
     m_chart.reset(YieldChart::build(m_spans, m_yield.total(), m_grouping));
     const QList<QAbstractSeries *> series = m_chart->series();
@@ -347,8 +347,8 @@ void TF_RendimentoDesossa::fillRows()
     const bool days = b_dias->isChecked() || m_grouping == DeboningYield::Grouping::Day;
     m_rows = days ? m_yield.spans(DeboningYield::Grouping::Day, filters.start, filters.end)
                   : m_spans;
-    const QString company = QStringLiteral("Empresa: ") + m_subject.company;
-    const QString period = QStringLiteral("Período: ") + periodText(filters);
+    const QString company = tr("Empresa: ") + m_subject.company;
+    const QString period = tr("Período: ") + periodText(filters);
     const auto date = [](const QDate &day) {
         return day.isValid() ? QVariant(day.startOfDay()) : QVariant();
     };
@@ -362,7 +362,7 @@ void TF_RendimentoDesossa::fillRows()
                      number(yield), f.difference(), company, period,
                      span.first == span.last
                          ? first
-                         : QStringLiteral("%1 a %2").arg(
+                         : tr("%1 a %2").arg(
                                first, span.last.toString(DateFormat::shortDate()))});
     }
     Q_Rendimento->openRows(Fields, rows);
@@ -376,8 +376,8 @@ void TF_RendimentoDesossa::fillCuts()
     const DeboningYield previous =
         DeboningYield::compute(YieldByCut::previousPeriod(m_subject.filters));
     m_byCut = YieldByCut(m_yield, previous);
-    const QString company = QStringLiteral("Empresa: ") + m_subject.company;
-    const QString period = QStringLiteral("Período: ") + periodText(m_subject.filters);
+    const QString company = tr("Empresa: ") + m_subject.company;
+    const QString period = tr("Período: ") + periodText(m_subject.filters);
     QList<QVariantList> rows;
     for (const YieldByCut::Row &row : m_byCut.rows()) {
         const DeboningYield::Cut &cut = row.cut;
@@ -389,7 +389,7 @@ void TF_RendimentoDesossa::fillCuts()
     }
     Q_Cortes->openRows(CutFields, rows);
     cxGridCortes->setExportName(GridExport::periodName(
-        QStringLiteral("RendimentoCorte"), m_subject.filters.start, m_subject.filters.end));
+        tr("RendimentoCorte"), m_subject.filters.start, m_subject.filters.end));
     m_cutsFilled = true;
 }
 
@@ -421,13 +421,13 @@ void TF_RendimentoDesossa::b_imprimeClick(QObject *)
 void TF_RendimentoDesossa::ReportRendimentoBeforePrint(QObject *)
 {
     Report &report = *ReportRendimento;
-    report.element(QStringLiteral("ppNomeUsuario"))->setText(QStringLiteral("Usuário: ") + UsuarioAtual());
+    report.element(QStringLiteral("ppNomeUsuario"))->setText(tr("Usuário: ") + UsuarioAtual());
     report.element(QStringLiteral("ppLinhaProducao"))
-        ->setText(QStringLiteral("Linha de Produção: %1    Local de Produção: %2")
+        ->setText(tr("Linha de Produção: %1    Local de Produção: %2")
                       .arg(m_subject.line, m_subject.site));
     report.element(QStringLiteral("P_PERIODO"))
-        ->setText(QStringLiteral("Período: ") + periodText(m_subject.filters));
-    report.element(QStringLiteral("ppFamilia"))->setText(QStringLiteral("Família: não se aplica"));
+        ->setText(tr("Período: ") + periodText(m_subject.filters));
+    report.element(QStringLiteral("ppFamilia"))->setText(tr("Família: não se aplica"));
     ReportBand &chart = report.group(QStringLiteral("ppGroupGrafico"))->header();
     chart.setElements(YieldChart::draw(m_spans, m_yield.total(), m_grouping,
                                        QSizeF(report.printableWidth(),
@@ -440,12 +440,12 @@ void TF_RendimentoDesossa::ReportCortesBeforePrint(QObject *)
     fillCuts();
     Report &report = *ReportCortes;
     report.element(QStringLiteral("ppNomeUsuario"))
-        ->setText(QStringLiteral("Usuário: ") + UsuarioAtual());
+        ->setText(tr("Usuário: ") + UsuarioAtual());
     report.element(QStringLiteral("ppLinhaProducao"))
-        ->setText(QStringLiteral("Linha de Produção: %1    Local de Produção: %2")
+        ->setText(tr("Linha de Produção: %1    Local de Produção: %2")
                       .arg(m_subject.line, m_subject.site));
     report.element(QStringLiteral("P_PERIODO"))
-        ->setText(QStringLiteral("Período: ") + periodText(m_subject.filters));
+        ->setText(tr("Período: ") + periodText(m_subject.filters));
     report.element(QStringLiteral("ppPeriodoAnterior"))->setText(L_PeriodoAnterior->text());
 }
 

@@ -8,6 +8,7 @@
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
+#include <QCoreApplication>
 #include <QLineSeries>
 #include <QRegularExpression>
 #include <QScatterSeries>
@@ -31,11 +32,27 @@ const QColor periodColour(190, 30, 30);
 const QColor markColour(200, 0, 0);
 const QColor gridColour(200, 200, 200);
 
-const QString entryName = QStringLiteral("Entrada (kg)");
-const QString productionName = QStringLiteral("Produção (kg)");
-const QString markName = QStringLiteral("Dia fora de 40% a 100% ou sem entrada");
+QString entryName()
+{
+    return QCoreApplication::translate("YieldChart", "Entrada (kg)");
+}
+
+QString productionName()
+{
+    return QCoreApplication::translate("YieldChart", "Produção (kg)");
+}
+
+QString markName()
+{
+    return QCoreApplication::translate("YieldChart", "Dia fora de 40% a 100% ou sem entrada");
+}
+
 const QString kilogramsTitle = QStringLiteral("kg");
-const QString percentTitle = QStringLiteral("Rendimento (%)");
+
+QString percentTitle()
+{
+    return QCoreApplication::translate("YieldChart", "Rendimento (%)");
+}
 
 constexpr int ticks = 4;
 
@@ -43,20 +60,20 @@ QString dailyName(DeboningYield::Grouping grouping)
 {
     switch (grouping) {
     case DeboningYield::Grouping::Week:
-        return QStringLiteral("Rendimento da semana (%)");
+        return QCoreApplication::translate("YieldChart", "Rendimento da semana (%)");
     case DeboningYield::Grouping::Month:
-        return QStringLiteral("Rendimento do mês (%)");
+        return QCoreApplication::translate("YieldChart", "Rendimento do mês (%)");
     case DeboningYield::Grouping::Day:
         break;
     }
-    return QStringLiteral("Rendimento do dia (%)");
+    return QCoreApplication::translate("YieldChart", "Rendimento do dia (%)");
 }
 
 QString periodName(const Figures &total, const QLocale &locale)
 {
     if (const std::optional<double> value = total.yield())
-        return QStringLiteral("Rendimento do período: %1%").arg(percent.format(*value, locale));
-    return QStringLiteral("Rendimento do período: sem entrada");
+        return QCoreApplication::translate("YieldChart", "Rendimento do período: %1%").arg(percent.format(*value, locale));
+    return QCoreApplication::translate("YieldChart", "Rendimento do período: sem entrada");
 }
 
 // The axes' tops: on a round step of `ticks` at or above `highest`, and never below a hundred
@@ -114,16 +131,16 @@ QChart *YieldChart::build(const QList<Span> &spans, const Figures &total, Groupi
     chart->legend()->setAlignment(Qt::AlignBottom);
     chart->setMargins(QMargins(4, 4, 4, 4));
 
-    auto *entry = new QBarSet(entryName);
+    auto *entry = new QBarSet(entryName());
     entry->setColor(entryColour);
-    auto *production = new QBarSet(productionName);
+    auto *production = new QBarSet(productionName());
     production->setColor(productionColour);
     auto *daily = new QLineSeries;
     daily->setName(dailyName(grouping));
     daily->setPointsVisible(true);
     daily->setPen(QPen(dailyColour, 2));
     auto *marks = new QScatterSeries;
-    marks->setName(markName);
+    marks->setName(markName());
     marks->setColor(markColour);
     marks->setBorderColor(markColour);
     marks->setMarkerSize(11);
@@ -164,7 +181,7 @@ QChart *YieldChart::build(const QList<Span> &spans, const Figures &total, Groupi
         axisX->setLabelsAngle(-90);
     const Tops tops = topsOf(spans);
     QValueAxis *kilograms = valueAxis(kilogramsTitle, tops.kilograms);
-    QValueAxis *percentage = valueAxis(percentTitle, tops.percentage);
+    QValueAxis *percentage = valueAxis(percentTitle(), tops.percentage);
     // The kilograms' grid is enough: a second one would cross it.
     percentage->setGridLineVisible(false);
     chart->addAxis(axisX, Qt::AlignBottom);
@@ -211,7 +228,7 @@ QList<ReportElement> YieldChart::draw(const QList<Span> &spans, const Figures &t
     };
 
     text(kilogramsTitle, 0, 0, axisWidth - 1, Qt::AlignRight);
-    text(percentTitle, plot.right() + 1, 0, axisWidth + 10, Qt::AlignLeft);
+    text(percentTitle(), plot.right() + 1, 0, axisWidth + 10, Qt::AlignLeft);
     for (int tick = 0; tick <= ticks; ++tick) {
         const double y = kilogramsY(tops.kilograms * tick / ticks);
         line({plot.left(), y}, {plot.right(), y}, tick == 0 ? Qt::black : gridColour, 0.3);
@@ -284,10 +301,10 @@ QList<ReportElement> YieldChart::draw(const QList<Span> &spans, const Figures &t
         text(name, x + 3.5, legendTop, width, Qt::AlignLeft);
         x += 3.5 + width + 5;
     };
-    legend(entryName, entryColour);
-    legend(productionName, productionColour);
+    legend(entryName(), entryColour);
+    legend(productionName(), productionColour);
     legend(dailyName(grouping), dailyColour);
-    legend(markName, markColour);
+    legend(markName(), markColour);
     legend(periodName(total, locale), periodColour);
     return elements;
 }
@@ -318,24 +335,24 @@ QString YieldChart::spanText(const Span &span, const QLocale &locale)
     QStringList lines{
         span.first == span.last
             ? span.first.toString(format)
-            : QStringLiteral("%1 a %2").arg(span.first.toString(format),
+            : QCoreApplication::translate("YieldChart", "%1 a %2").arg(span.first.toString(format),
                                             span.last.toString(format)),
-        QStringLiteral("Entrada: %1 kg (%2)")
+        QCoreApplication::translate("YieldChart", "Entrada: %1 kg (%2)")
             .arg(weight.format(f.entryWeight, locale), count.format(f.entryCount, locale)),
-        QStringLiteral("Produção: %1 kg (%2 caixas)")
+        QCoreApplication::translate("YieldChart", "Produção: %1 kg (%2 caixas)")
             .arg(weight.format(f.productionWeight, locale), count.format(f.productionCount, locale)),
-        QStringLiteral("Reprocesso: %1 kg (%2)")
+        QCoreApplication::translate("YieldChart", "Reprocesso: %1 kg (%2)")
             .arg(weight.format(f.reprocessWeight, locale), count.format(f.reprocessCount, locale)),
-        QStringLiteral("Rendimento: %1")
+        QCoreApplication::translate("YieldChart", "Rendimento: %1")
             .arg(yield ? percent.format(*yield, locale) + QLatin1Char('%')
-                       : QStringLiteral("sem entrada")),
-        QStringLiteral("Diferença: %1 kg").arg(weight.format(f.difference(), locale))};
+                       : QCoreApplication::translate("YieldChart", "sem entrada")),
+        QCoreApplication::translate("YieldChart", "Diferença: %1 kg").arg(weight.format(f.difference(), locale))};
     if (span.implausibleDays > 0 && span.first == span.last && !yield)
-        lines << QStringLiteral("Produção sem entrada: verifique as pesagens");
+        lines << QCoreApplication::translate("YieldChart", "Produção sem entrada: verifique as pesagens");
     else if (span.implausibleDays > 0 && span.first == span.last)
-        lines << QStringLiteral("Rendimento fora de 40% a 100%: verifique as pesagens");
+        lines << QCoreApplication::translate("YieldChart", "Rendimento fora de 40% a 100%: verifique as pesagens");
     else if (span.implausibleDays > 0)
-        lines << QStringLiteral("Dias fora de 40% a 100% ou sem entrada: %1")
+        lines << QCoreApplication::translate("YieldChart", "Dias fora de 40% a 100% ou sem entrada: %1")
                      .arg(span.implausibleDays);
     return lines.join(QLatin1Char('\n'));
 }

@@ -10,6 +10,7 @@
 #include "Report.h"
 #include "ReportPrinting.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFrame>
 #include <QHeaderView>
@@ -33,7 +34,7 @@ QStringList statementLines(const QString &name)
     initErrorResources();
     QFile file(QStringLiteral(":/errors/sql/%1.sql").arg(name));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        throw Error(QStringLiteral("Instrução SQL desconhecida: %1").arg(name));
+        throw Error(QCoreApplication::translate("TF_ProcessarContabilizacaoInconsistencia", "Instrução SQL desconhecida: %1").arg(name));
     return QString::fromUtf8(file.readAll()).trimmed().split(QLatin1Char('\n'));
 }
 
@@ -58,7 +59,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     : TF_Single_Form5(parent)
 {
     setObjectName(QStringLiteral("F_ProcessarContabilizacaoInconsistencia"));
-    setWindowTitle(QStringLiteral("Inconsistências Contábeis"));
+    setWindowTitle(tr("Inconsistências Contábeis"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     resize(885, 560);
 
@@ -69,8 +70,8 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     divider->setFixedWidth(8);
     addToolBarWidget(divider);
     ToolButton1 = divider;
-    B_Imprime = addSpeedButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
-                               QStringLiteral("Imprimir o relatório"),
+    B_Imprime = addSpeedButton(QStringLiteral("B_Imprime"), tr("&Imprime"),
+                               tr("Imprimir o relatório"),
                                style()->standardIcon(QStyle::SP_FileDialogDetailedView));
 
     Q_Inconsistencia = new Query(this);
@@ -89,7 +90,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
                       column(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 64)});
     grid->horizontalHeader()->setStretchLastSection(true);
     grid->setQuery(Q_Inconsistencia);
-    grid->setExportName(QStringLiteral("Inconsistencias"));
+    grid->setExportName(tr("Inconsistencias"));
     grid->setFooterSums({FooterSummary(grid->columnOf(QStringLiteral("CODIGO_EMPRESA")),
                                        QStringLiteral("Total:,0"), FooterSummary::Kind::Count)});
     static_cast<QVBoxLayout *>(layout())->addWidget(grid, 1);
@@ -137,7 +138,7 @@ void TF_ProcessarContabilizacaoInconsistencia::buildRelatorio()
         {"Descrição", "DESCRICAO_ERRO", 125, width - 125, Qt::AlignLeft},
     };
 
-    const QString title = QStringLiteral("Relação Inconsistências Contabilização");
+    const QString title = tr("Relação Inconsistências Contabilização");
     report.setDescription(title, {QStringLiteral("pplbEmpresa"), QStringLiteral("pplbPeriodo")});
     ReportBand &header = report.pageHeader();
     header.setHeight(38.1);
@@ -146,10 +147,10 @@ void TF_ProcessarContabilizacaoInconsistencia::buildRelatorio()
                    .setFont(14, Style::Bold)
                    .setAlignment(Qt::AlignRight));
     header.add(ReportElement::line(11));
-    header.add(ReportElement::text(QStringLiteral("Empresa:")).setGeometry(0, 14, 16, 4).setFont(9, Style::Italic));
+    header.add(ReportElement::text(tr("Empresa:")).setGeometry(0, 14, 16, 4).setFont(9, Style::Italic));
     header.add(ReportElement::text({}).setName(QStringLiteral("pplbEmpresa"))
                    .setGeometry(16, 14, 150, 4).setFont(9, Style::Italic));
-    header.add(ReportElement::text(QStringLiteral("Período:")).setGeometry(0, 20, 16, 4).setFont(9, Style::Italic));
+    header.add(ReportElement::text(tr("Período:")).setGeometry(0, 20, 16, 4).setFont(9, Style::Italic));
     header.add(ReportElement::text({}).setName(QStringLiteral("pplbPeriodo"))
                    .setGeometry(16, 20, 150, 4).setFont(9, Style::Italic));
     header.add(ReportElement::line(29));
@@ -175,9 +176,9 @@ void TF_ProcessarContabilizacaoInconsistencia::buildRelatorio()
     footer.add(ReportElement::line(0));
     footer.add(ReportElement::text(QStringLiteral("Korax - Sistemas Corporativos - RB"))
                    .setGeometry(0, 1, 80, 4).setFont(9));
-    footer.add(ReportElement::variable(ReportElement::Variable::PrintDate, QStringLiteral("Emissão: %1"))
+    footer.add(ReportElement::variable(ReportElement::Variable::PrintDate, tr("Emissão: %1"))
                    .setGeometry(width - 85, 1, 40, 4).setFont(9));
-    footer.add(ReportElement::variable(ReportElement::Variable::PageNumber, QStringLiteral("Pag.: %1"))
+    footer.add(ReportElement::variable(ReportElement::Variable::PageNumber, tr("Pag.: %1"))
                    .setGeometry(width - 30, 1, 30, 4).setFont(9).setAlignment(Qt::AlignRight));
 
     report.setBeforePrint([this](Report &) { RelatorioBeforePrint(nullptr); });
@@ -187,7 +188,7 @@ void TF_ProcessarContabilizacaoInconsistencia::FormCreate(QObject *)
 {
     sEmpresaContabil = NomeEmpresa(EmpresaAtual().toDouble());
     // Each date is the server's own reading; the period reads as one day.
-    sPeriodoContabil = serverDate() + QStringLiteral(" a ") + serverDate();
+    sPeriodoContabil = serverDate() + tr(" a ") + serverDate();
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick(QObject *)

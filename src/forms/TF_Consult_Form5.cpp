@@ -15,7 +15,7 @@ TF_Consult_Form5::TF_Consult_Form5(QWidget *parent)
 {
     setObjectName(QStringLiteral("F_Consult_Form5"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
-    B_Sair->setToolTip(QStringLiteral("Fechar a janela"));
+    B_Sair->setToolTip(tr("Fechar a janela"));
 
     ToolButton1 = new QWidget(ToolBar1);
     ToolButton1->setObjectName(QStringLiteral("ToolButton1"));
@@ -24,20 +24,20 @@ TF_Consult_Form5::TF_Consult_Form5(QWidget *parent)
 
     QStyle *style = this->style();
     B_Localiza = addSpeedButton(
-        QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-        QStringLiteral("Localiza um registro"),
+        QStringLiteral("B_Localiza"), tr("&Localizar"),
+        tr("Localiza um registro"),
         QIcon::fromTheme(QStringLiteral("edit-find"),
                          style->standardIcon(QStyle::SP_FileDialogContentsView)));
-    b_detalhe = addSpeedButton(QStringLiteral("b_detalhe"), QStringLiteral("&Detalhes"),
-                               QStringLiteral("Exibir detalhes do item selecionado"),
+    b_detalhe = addSpeedButton(QStringLiteral("b_detalhe"), tr("&Detalhes"),
+                               tr("Exibir detalhes do item selecionado"),
                                style->standardIcon(QStyle::SP_FileDialogDetailedView));
     b_imprime = addSpeedButton(
-        QStringLiteral("b_imprime"), QStringLiteral("&Imprime"),
-        QStringLiteral("Imprimir os dados da consulta"),
+        QStringLiteral("b_imprime"), tr("&Imprime"),
+        tr("Imprimir os dados da consulta"),
         QIcon::fromTheme(QStringLiteral("document-print"),
                          style->standardIcon(QStyle::SP_DialogSaveButton)));
-    b_grafico = addSpeedButton(QStringLiteral("b_grafico"), QStringLiteral("&Gráfico"),
-                               QStringLiteral("Exibir o gráfico da consulta"),
+    b_grafico = addSpeedButton(QStringLiteral("b_grafico"), tr("&Gráfico"),
+                               tr("Exibir o gráfico da consulta"),
                                style->standardIcon(QStyle::SP_ComputerIcon));
     b_grafico->hide();
 

@@ -29,7 +29,7 @@ TF_Global_Form5::TF_Global_Form5(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("F_Global_Form5"));
-    setWindowTitle(QStringLiteral("<Inserir um Título>"));
+    setWindowTitle(tr("<Inserir um Título>"));
     setFixedSize(398, 210);
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSize(8);

@@ -26,13 +26,13 @@ TF_Single_Form5::TF_Single_Form5(QWidget *parent)
     palette.setColor(QPalette::WindowText, Qt::black);
     setPalette(palette);
 
-    B_Sair = addSpeedButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
-                            QStringLiteral("Fechar a tela"),
+    B_Sair = addSpeedButton(QStringLiteral("B_Sair"), tr("&Sair"),
+                            tr("Fechar a tela"),
                             style()->standardIcon(QStyle::SP_DialogCloseButton));
 
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-    Sair1 = PopupMenu3->addAction(QStringLiteral("&Sair"));
+    Sair1 = PopupMenu3->addAction(tr("&Sair"));
     Sair1->setObjectName(QStringLiteral("Sair1"));
     Sair1->setShortcut(QKeySequence(Qt::Key_Escape));
     addAction(Sair1); // the shortcut works wherever the focus is on the form

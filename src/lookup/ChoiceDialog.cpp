@@ -22,7 +22,7 @@ ChoiceDialog::ChoiceDialog(const QString &gridName, const QString &searchCaption
     , Query(new ::Query(this))
     , m_grid(new DataGrid(this))
 {
-    setWindowTitle(QStringLiteral("Pesquisa "));
+    setWindowTitle(tr("Pesquisa "));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setMinimumSize(0, 0);
@@ -34,7 +34,7 @@ ChoiceDialog::ChoiceDialog(const QString &gridName, const QString &searchCaption
     QStyle *style = this->style();
     B_OK = addSpeedButton(QStringLiteral("B_OK"), QStringLiteral("&OK"), QString(),
                           style->standardIcon(QStyle::SP_DialogOkButton));
-    B_Cancela = addSpeedButton(QStringLiteral("B_Cancela"), QStringLiteral("&Cancela"), QString(),
+    B_Cancela = addSpeedButton(QStringLiteral("B_Cancela"), tr("&Cancela"), QString(),
                                style->standardIcon(QStyle::SP_DialogCancelButton));
 
     m_grid->setObjectName(gridName);
@@ -49,12 +49,12 @@ ChoiceDialog::ChoiceDialog(const QString &gridName, const QString &searchCaption
     N1->setObjectName(QStringLiteral("N1"));
     OK1 = menuItem(PopupMenu1, QStringLiteral("OK1"), QStringLiteral("OK"),
                    {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)});
-    Cancela1 = menuItem(PopupMenu1, QStringLiteral("Cancela1"), QStringLiteral("Cancela"),
+    Cancela1 = menuItem(PopupMenu1, QStringLiteral("Cancela1"), tr("Cancela"),
                         {QKeySequence(Qt::Key_Escape)});
     // The grid's own menu gives way to this one, so its export is offered here.
     PopupMenu1->addSeparator();
     PopupMenu1->addAction(m_grid->exportAction());
-    m_grid->setExportName(QStringLiteral("Pesquisa"));
+    m_grid->setExportName(tr("Pesquisa"));
     popUp(m_grid, PopupMenu1);
     new PopupEscape(this);
     if (keys == MenuKeys::Dialog) {
@@ -123,7 +123,7 @@ QWidget *ChoiceDialog::addToolBarGap(const QString &name, int width)
 
 void ChoiceDialog::addTableButton()
 {
-    B_Tabela = addSpeedButton(QStringLiteral("B_Tabela"), QStringLiteral("&Tabela"), QString(),
+    B_Tabela = addSpeedButton(QStringLiteral("B_Tabela"), tr("&Tabela"), QString(),
                               style()->standardIcon(QStyle::SP_FileDialogDetailedView));
     B_Tabela->hide();
 }
@@ -163,7 +163,7 @@ QToolButton *ChoiceDialog::addPanelSearchButton(QWidget *panel)
         button->setFixedSize(76, 26);
     auto *button = new QToolButton(panel);
     button->setObjectName(QStringLiteral("B_Pesquisa"));
-    button->setText(QStringLiteral("&Pesquisar"));
+    button->setText(tr("&Pesquisar"));
     button->setIcon(QIcon::fromTheme(QStringLiteral("edit-find"),
                                      style()->standardIcon(QStyle::SP_FileDialogContentsView)));
     button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);

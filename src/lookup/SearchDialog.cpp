@@ -35,8 +35,8 @@ QRadioButton *caseModeButton(const QString &name, const QString &caption, QWidge
 
 SearchDialog::SearchDialog(const QString &gridName, SearchButton place, QWidget *parent)
     : ChoiceDialog(gridName,
-                   place == SearchButton::ToolBar ? QStringLiteral("&Localizar")
-                                                  : QStringLiteral("&Pesquisar"),
+                   place == SearchButton::ToolBar ? tr("&Localizar")
+                                                  : tr("&Pesquisar"),
                    MenuKeys::Dialog, parent)
 {
     const bool inToolBar = place == SearchButton::ToolBar;
@@ -47,8 +47,8 @@ SearchDialog::SearchDialog(const QString &gridName, SearchButton place, QWidget 
         addToolBarGap(QStringLiteral("ToolButton2"), 8);
         addToolBarGap(QStringLiteral("Panel2"), 1);
         m_searchButton = addSpeedButton(
-            QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
-            QStringLiteral("Localiza um registro"),
+            QStringLiteral("B_Localiza"), tr("&Localizar"),
+            tr("Localiza um registro"),
             QIcon::fromTheme(QStringLiteral("edit-find"),
                              style()->standardIcon(QStyle::SP_FileDialogContentsView)));
         m_searchButton->setEnabled(false);
@@ -63,7 +63,7 @@ SearchDialog::SearchDialog(const QString &gridName, SearchButton place, QWidget 
     ComboBox2 = new QComboBox(Panel1);
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
     ComboBox2->setFixedWidth(81);
-    ComboBox2->addItems(SearchFilter::operators());
+    setOperators(SearchFilter::operators());
     Word_Search = new QLineEdit(Panel1);
     Word_Search->setObjectName(QStringLiteral("Word_Search"));
     Word_Search->setFixedWidth(196);
@@ -72,10 +72,10 @@ SearchDialog::SearchDialog(const QString &gridName, SearchButton place, QWidget 
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(0);
     RadioMaiuscula = caseModeButton(QStringLiteral("RadioMaiuscula"),
-                                    QStringLiteral("&Maiúsculas"), m_caseModes);
+                                    tr("&Maiúsculas"), m_caseModes);
     RadioMinuscula = caseModeButton(QStringLiteral("RadioMinuscula"),
-                                    QStringLiteral("Mi&núsculas"), m_caseModes);
-    RadioIdentico = caseModeButton(QStringLiteral("RadioIdentico"), QStringLiteral("&Idêntico"),
+                                    tr("Mi&núsculas"), m_caseModes);
+    RadioIdentico = caseModeButton(QStringLiteral("RadioIdentico"), tr("&Idêntico"),
                                    m_caseModes);
     RadioMaiuscula->setChecked(true);
     RadioTabStop::follow({RadioMaiuscula, RadioMinuscula, RadioIdentico});
@@ -83,7 +83,7 @@ SearchDialog::SearchDialog(const QString &gridName, SearchButton place, QWidget 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     Localizar1 = menuItem(PopupMenu2, QStringLiteral("Localizar1"),
-                          inToolBar ? QStringLiteral("Localizar") : QStringLiteral("&Localizar"),
+                          inToolBar ? tr("Localizar") : tr("&Localizar"),
                           {QKeySequence(Qt::Key_Return)});
     popUp(inToolBar ? static_cast<QWidget *>(Word_Search) : Panel1, PopupMenu2);
     triggerOnEnter(inToolBar ? QList<QWidget *>{Word_Search}
@@ -153,9 +153,16 @@ QVariant SearchDialog::chosenValue(int resultField)
     return Query->value(Query->recNo(), resultField - 1);
 }
 
+void SearchDialog::setOperators(const QStringList &operators)
+{
+    ComboBox2->clear();
+    for (const QString &name : operators)
+        ComboBox2->addItem(QCoreApplication::translate("SearchFilter", name.toUtf8().constData()), name);
+}
+
 void SearchDialog::writeFilter()
 {
-    SearchFilter::apply(*Query, ComboBox1->currentText(), ComboBox2->currentText(),
+    SearchFilter::apply(*Query, ComboBox1->currentText(), ComboBox2->currentData().toString(),
                         Word_Search->text(), caseMode());
 }
 

@@ -35,6 +35,8 @@ public:
     void FormShow(QObject *Sender) override;
 
 protected:
+    // The filter's operators in the order given, shown in the user's language.
+    void setOperators(const QStringList &operators);
     // Where the search button sits: in the toolbar (B_Localiza, enabled while there is a search
     // text), or at the end of the search panel (B_Pesquisa, always enabled; Enter anywhere in
     // the panel searches).

@@ -3,11 +3,15 @@
 #include "ClauseMarkers.h"
 #include "Query.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 QStringList SearchFilter::operators()
 {
-    return {QStringLiteral("Iniciado"), QStringLiteral("Finalizado"), QStringLiteral("Contendo"),
+    return {QStringLiteral(QT_TRANSLATE_NOOP("SearchFilter", "Iniciado")),
+            QStringLiteral(QT_TRANSLATE_NOOP("SearchFilter", "Finalizado")),
+            QStringLiteral(QT_TRANSLATE_NOOP("SearchFilter", "Contendo")),
             QStringLiteral("="),        QStringLiteral("<"),          QStringLiteral("<="),
             QStringLiteral(">"),        QStringLiteral(">="),         QStringLiteral("<>")};
 }

@@ -37,7 +37,7 @@ QRadioButton *modeButton(const QString &name, const QString &caption, const QStr
 } // namespace
 
 TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget *parent)
-    : ChoiceDialog(QStringLiteral("DBGrid1"), QStringLiteral("&Pesquisar"), MenuKeys::Grid,
+    : ChoiceDialog(QStringLiteral("DBGrid1"), tr("&Pesquisar"), MenuKeys::Grid,
                    parent)
     , DBGrid1(grid())
 {
@@ -46,18 +46,18 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget *parent)
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(62);
-    Label1 = new QLabel(QStringLiteral("Modo de Pesquisa:"), Panel1);
+    Label1 = new QLabel(tr("Modo de Pesquisa:"), Panel1);
     Label1->setObjectName(QStringLiteral("Label1"));
-    RadioButton1 = modeButton(QStringLiteral("RadioButton1"), QStringLiteral("Conteúdo"),
-                              QStringLiteral("Considera o conteúdo do campo para executar a "
+    RadioButton1 = modeButton(QStringLiteral("RadioButton1"), tr("Conteúdo"),
+                              tr("Considera o conteúdo do campo para executar a "
                                              "pesquisa"),
                               Panel1);
-    RadioButton2 = modeButton(QStringLiteral("RadioButton2"), QStringLiteral("Iniciado por"),
-                              QStringLiteral("Considera o início do campo para executar a "
+    RadioButton2 = modeButton(QStringLiteral("RadioButton2"), tr("Iniciado por"),
+                              tr("Considera o início do campo para executar a "
                                              "pesquisa"),
                               Panel1);
-    RadioButton3 = modeButton(QStringLiteral("RadioButton3"), QStringLiteral("Finalizado por"),
-                              QStringLiteral("Considera o final do campo para executar a "
+    RadioButton3 = modeButton(QStringLiteral("RadioButton3"), tr("Finalizado por"),
+                              tr("Considera o final do campo para executar a "
                                              "pesquisa"),
                               Panel1);
     RadioButton1->setChecked(true);
@@ -86,7 +86,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(QWidget *parent)
 
     PopupMenu2 = new QMenu(this);
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
-    Pesquisar2 = menuItem(PopupMenu2, QStringLiteral("Pesquisar2"), QStringLiteral("&Localizar"),
+    Pesquisar2 = menuItem(PopupMenu2, QStringLiteral("Pesquisar2"), tr("&Localizar"),
                           {QKeySequence(Qt::Key_Return)});
     popUp(Panel1, PopupMenu2);
     triggerOnEnter({Word_Search, RadioButton1, RadioButton2, RadioButton3}, Pesquisar2);
@@ -116,7 +116,7 @@ QVariant TF_PesquisaGlobal::Open()
 QVariant TF_PesquisaGlobal::GetResults(int index) const
 {
     if (index < 1 || index > Results.size())
-        throw Error(QStringLiteral("Coluna %1 fora do resultado da pesquisa.").arg(index));
+        throw Error(tr("Coluna %1 fora do resultado da pesquisa.").arg(index));
     return Results.at(index - 1);
 }
 
@@ -151,7 +151,7 @@ void TF_PesquisaGlobal::DBGrid1TitleClick(int Column)
         Query->close();
         Query->open();
     } catch (const Error &) {
-        QMessageBox::critical(this, QString(), QStringLiteral("Erro no filtro!"));
+        QMessageBox::critical(this, QString(), tr("Erro no filtro!"));
         Query->setSql(before);
         Query->close();
         Query->open();

@@ -24,8 +24,7 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(QWidget *parent)
     // "Contendo" comes first here.
     QStringList operators = SearchFilter::operators();
     operators.move(2, 0);
-    ComboBox2->clear();
-    ComboBox2->addItems(operators);
+    setOperators(operators);
 
     Panel1->setFixedHeight(51);
     auto *rows = new QVBoxLayout(Panel1);

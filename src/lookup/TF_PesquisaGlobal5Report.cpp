@@ -85,10 +85,10 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *parent)
     search->addStretch();
     pnlAtivo = panel(QStringLiteral("pnlAtivo"), Panel4);
     pnlAtivo->setFixedHeight(22);
-    chkAtivos = new QCheckBox(QStringLiteral("Ativos"), pnlAtivo);
+    chkAtivos = new QCheckBox(tr("Ativos"), pnlAtivo);
     chkAtivos->setObjectName(QStringLiteral("chkAtivos"));
     chkAtivos->setChecked(true);
-    chkInativos = new QCheckBox(QStringLiteral("Inativos"), pnlAtivo);
+    chkInativos = new QCheckBox(tr("Inativos"), pnlAtivo);
     chkInativos->setObjectName(QStringLiteral("chkInativos"));
     QBoxLayout *situations = row(pnlAtivo);
     situations->addWidget(chkAtivos);
@@ -111,15 +111,15 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(QWidget *parent)
     row(pnlMultiplasSelecao)->setSpacing(0);
     QStyle *style = this->style();
     b_SelecionarTodos = selectionButton(QStringLiteral("b_SelecionarTodos"),
-                                        QStringLiteral("Selecionar Todos"),
+                                        tr("Selecionar Todos"),
                                         style->standardIcon(QStyle::SP_DialogApplyButton),
                                         pnlMultiplasSelecao);
     b_DesmarcarTodos = selectionButton(QStringLiteral("b_DesmarcarTodos"),
-                                       QStringLiteral("Desmarcar Todos"),
+                                       tr("Desmarcar Todos"),
                                        style->standardIcon(QStyle::SP_DialogDiscardButton),
                                        pnlMultiplasSelecao);
     b_InverterSelecao = selectionButton(QStringLiteral("b_InverterSelecao"),
-                                        QStringLiteral("Inverter Seleção"),
+                                        tr("Inverter Seleção"),
                                         style->standardIcon(QStyle::SP_BrowserReload),
                                         pnlMultiplasSelecao);
     pnlMultiplasSelecao->layout()->addItem(
@@ -186,8 +186,8 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick(QObject *)
     const bool inativos = chkInativos->isChecked();
     if (filtersActive() && !ativos && !inativos) {
         QMessageBox::information(
-            this, QStringLiteral("Informação"),
-            QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"));
+            this, tr("Informação"),
+            tr("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"));
         return;
     }
     MontaSql();
@@ -345,7 +345,7 @@ QString TF_PesquisaGlobal5Report::text(int row, int column)
 void TF_PesquisaGlobal5Report::bindColumn(int index, const QString &fieldName)
 {
     if (index >= ColumnCount)
-        throw Error(QStringLiteral("A pesquisa mostra no máximo %1 colunas.").arg(grdAtivo - 1));
+        throw Error(tr("A pesquisa mostra no máximo %1 colunas.").arg(grdAtivo - 1));
     m_columns[index].fieldName = fieldName;
     m_columns[index].caption = fieldName;
 }

@@ -16,7 +16,9 @@
 #include "TF_PesquisaGlobal2.h"
 #include "TF_PesquisaGlobal5.h"
 #include "TF_PesquisaGlobal5Report.h"
+#include "Translations.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QMessageBox>
 
@@ -33,13 +35,10 @@ void release(Instance *&variable)
     Application::instance().release(object);
 }
 
-} // namespace
-
-void Library::startUp()
+// The search and error dialogs made at load, which show their texts in the language active
+// when they were made.
+void createDialogs()
 {
-    if (started)
-        return;
-    started = true;
     Application &app = Application::instance();
     F_PesquisaGlobal = new TF_PesquisaGlobal;
     app.adopt(F_PesquisaGlobal);
@@ -51,6 +50,26 @@ void Library::startUp()
     app.adopt(F_PesquisaGlobal5Report);
     F_Erro = new TF_Erro;
     app.adopt(F_Erro);
+}
+
+void releaseDialogs()
+{
+    release(F_PesquisaGlobal);
+    release(F_PesquisaGlobal2);
+    release(F_PesquisaGlobal5);
+    release(F_PesquisaGlobal5Report);
+    release(F_Erro);
+}
+
+} // namespace
+
+void Library::startUp()
+{
+    if (started)
+        return;
+    started = true;
+    Application &app = Application::instance();
+    createDialogs();
     try {
         DataModule_Library = new TDataModule_Library;
     } catch (const Error &error) {
@@ -84,7 +103,13 @@ void Library::dbSync(const QSqlDatabase *handle)
     db->setHandle(handle);
     bool ok = false;
     const int language = db->param(QStringLiteral("LANGUAGE")).toInt(&ok);
-    DataModule_Library->siLangDispatcher_Main.setActiveLanguage(ok ? language : 1);
+    LanguageDispatcher &dispatcher = DataModule_Library->siLangDispatcher_Main;
+    const int before = dispatcher.activeLanguage();
+    dispatcher.setActiveLanguage(ok ? language : 1);
+    if (dispatcher.activeLanguage() != before) {
+        releaseDialogs();
+        createDialogs();
+    }
 }
 
 void Library::openScreen(bool modal, const std::function<QDateTime()> &localNow)
@@ -106,7 +131,7 @@ void Library::openScreen(bool modal, const std::function<QDateTime()> &localNow)
     const qint64 threeHours = 3 * 3600 * 1000;
     if (server.addMSecs(-threeHours) > local || server.addMSecs(threeHours) < local) {
         QMessageBox box(QMessageBox::Warning, QString(),
-                        QStringLiteral("Data/hora do servidor é muito diferente do computador local."),
+                        QCoreApplication::translate("Library", "Data/hora do servidor é muito diferente do computador local."),
                         QMessageBox::Ok);
         box.setObjectName(QStringLiteral("ClockWarning"));
         box.exec();
@@ -144,14 +169,11 @@ void Library::exit()
         if (!instances.contains(object))
             app.release(object);
     }
-    release(F_PesquisaGlobal);
-    release(F_PesquisaGlobal2);
-    release(F_PesquisaGlobal5);
-    release(F_PesquisaGlobal5Report);
-    release(F_Erro);
+    releaseDialogs();
     release(DataModule_Library);
     app.setExceptionHandler(nullptr);
     Localizer::instance().clear();
+    Translations::remove();
     QtTranslations::remove();
     started = false;
 }

@@ -1,6 +1,7 @@
 #include "LayoutProgress.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 
 namespace {
@@ -40,7 +41,7 @@ void LayoutProgress::step(int done, int total)
     if (m_sinceTurn.elapsed() < turnMilliseconds)
         return;
     if (m_started.elapsed() >= windowAfterMilliseconds) {
-        m_window.emplace(m_parent, m_title, QStringLiteral("Linha"));
+        m_window.emplace(m_parent, m_title, QCoreApplication::translate("LayoutProgress", "Linha"));
         m_window->step(done, total);
         return;
     }

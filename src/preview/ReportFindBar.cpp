@@ -35,22 +35,22 @@ ReportFindBar::ReportFindBar(ReportViewer *viewer, QWidget *parent)
     , m_viewer(viewer)
 {
     setObjectName(QStringLiteral("FindBar"));
-    auto *label = new QLabel(QStringLiteral("&Localizar:"), this);
+    auto *label = new QLabel(tr("&Localizar:"), this);
     E_Localizar = new QLineEdit(this);
     E_Localizar->setObjectName(QStringLiteral("E_Localizar"));
-    E_Localizar->setPlaceholderText(QStringLiteral("nome, código ou valor"));
+    E_Localizar->setPlaceholderText(tr("nome, código ou valor"));
     E_Localizar->setClearButtonEnabled(true);
     E_Localizar->setMinimumWidth(220);
     E_Localizar->installEventFilter(this);
     label->setBuddy(E_Localizar);
     B_Anterior = barButton(this, QStringLiteral("B_Anterior"),
-                           QStringLiteral("Ocorrência anterior (Shift+F3)"), QStyle::SP_ArrowUp);
+                           tr("Ocorrência anterior (Shift+F3)"), QStyle::SP_ArrowUp);
     B_Proxima = barButton(this, QStringLiteral("B_Proxima"),
-                          QStringLiteral("Próxima ocorrência (F3)"), QStyle::SP_ArrowDown);
+                          tr("Próxima ocorrência (F3)"), QStyle::SP_ArrowDown);
     L_Ocorrencias = new QLabel(this);
     L_Ocorrencias->setObjectName(QStringLiteral("L_Ocorrencias"));
     B_FecharBusca = barButton(this, QStringLiteral("B_FecharBusca"),
-                              QStringLiteral("Fechar a busca (Esc)"),
+                              tr("Fechar a busca (Esc)"),
                               QStyle::SP_TitleBarCloseButton);
 
     auto *layout = new QHBoxLayout(this);
@@ -179,11 +179,11 @@ void ReportFindBar::showCount()
     if (m_search.text().isEmpty())
         text.clear();
     else if (m_search.count() == 0 && whole)
-        text = QStringLiteral("Nenhuma ocorrência");
+        text = tr("Nenhuma ocorrência");
     else if (m_search.currentIndex() < 0)
-        text = QStringLiteral("Procurando…");
+        text = tr("Procurando…");
     else
-        text = QStringLiteral("%1 de %2%3")
+        text = tr("%1 de %2%3")
                    .arg(m_search.currentIndex() + 1)
                    .arg(m_search.count())
                    .arg(whole ? QString() : QStringLiteral("…"));

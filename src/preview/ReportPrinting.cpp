@@ -5,6 +5,7 @@
 #include "Report.h"
 #include "ReportPainter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 #include <QPrinter>
@@ -16,7 +17,7 @@ namespace {
 
 Error fileNotWritten(const QString &path)
 {
-    return Error(QStringLiteral("Não foi possível gravar o relatório no arquivo %1.")
+    return Error(QCoreApplication::translate("ReportPrinting", "Não foi possível gravar o relatório no arquivo %1.")
                      .arg(QDir::toNativeSeparators(path)));
 }
 
@@ -31,7 +32,7 @@ QString ReportPrinting::pdfPath()
 {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     QDir().mkpath(folder);
-    return QDir(folder).filePath(QStringLiteral("Relatorio.pdf"));
+    return QDir(folder).filePath(QCoreApplication::translate("ReportPrinting", "Relatorio.pdf"));
 }
 
 void ReportPrinting::printToDefault(Report &report, QWidget *parent)
@@ -44,7 +45,7 @@ void ReportPrinting::printToDefault(Report &report, QWidget *parent)
     const QString path = pdfPath();
     writePdf(report, path);
     QMessageBox box(QMessageBox::Information, parent ? parent->windowTitle() : QString(),
-                    QStringLiteral("Nenhuma impressora está instalada. O relatório foi gravado no "
+                    QCoreApplication::translate("ReportPrinting", "Nenhuma impressora está instalada. O relatório foi gravado no "
                                    "arquivo:\n%1")
                         .arg(QDir::toNativeSeparators(path)),
                     QMessageBox::Ok, parent);
@@ -65,6 +66,6 @@ void ReportPrinting::check(bool printed, const QPrinter &printer)
         return;
     if (!printer.outputFileName().isEmpty())
         throw fileNotWritten(printer.outputFileName());
-    throw Error(QStringLiteral("Não foi possível imprimir o relatório na impressora %1.")
+    throw Error(QCoreApplication::translate("ReportPrinting", "Não foi possível imprimir o relatório na impressora %1.")
                     .arg(printer.printerName()));
 }

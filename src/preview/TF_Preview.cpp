@@ -37,9 +37,9 @@ struct ZoomItem {
 };
 
 const ZoomItem zoomItems[] = {
-    {"Largura da Página", ReportViewer::ZoomSetting::PageWidth, 0},
-    {"Página Inteira", ReportViewer::ZoomSetting::WholePage, 0},
-    {"Tamanho Normal", ReportViewer::ZoomSetting::Percentage, 100},
+    {QT_TRANSLATE_NOOP("TF_Preview", "Largura da Página"), ReportViewer::ZoomSetting::PageWidth, 0},
+    {QT_TRANSLATE_NOOP("TF_Preview", "Página Inteira"), ReportViewer::ZoomSetting::WholePage, 0},
+    {QT_TRANSLATE_NOOP("TF_Preview", "Tamanho Normal"), ReportViewer::ZoomSetting::Percentage, 100},
     {"10%", ReportViewer::ZoomSetting::Percentage, 10},
     {"25%", ReportViewer::ZoomSetting::Percentage, 25},
     {"50%", ReportViewer::ZoomSetting::Percentage, 50},
@@ -79,25 +79,25 @@ TF_Preview::TF_Preview(QWidget *parent)
     : QDialog(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("F_Preview"));
-    setWindowTitle(QStringLiteral("Visualização"));
+    setWindowTitle(tr("Visualização"));
     Application &app = Application::instance();
 
     auto *toolBar = new QToolBar(this);
     toolBar->setObjectName(QStringLiteral("ToolBar1"));
-    B_Sair = toolButton(QStringLiteral("B_Sair"), QStringLiteral("&Sair"), QStringLiteral("Fechar a janela"),
+    B_Sair = toolButton(QStringLiteral("B_Sair"), tr("&Sair"), tr("Fechar a janela"),
                         QStyle::SP_DialogCloseButton, this);
-    B_Imprime = toolButton(QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
-                           QStringLiteral("Imprimir o relatório"), QStyle::SP_FileDialogDetailedView, this);
+    B_Imprime = toolButton(QStringLiteral("B_Imprime"), tr("&Imprime"),
+                           tr("Imprimir o relatório"), QStyle::SP_FileDialogDetailedView, this);
     toolBar->addWidget(B_Sair);
     toolBar->addWidget(B_Imprime);
     toolBar->addSeparator()->setObjectName(QStringLiteral("ToolButton7"));
 
-    QGroupBox *paging = sunkenPanel(QStringLiteral("Panel2"), QStringLiteral("Paginação"), this);
-    SpeedButton3 = pageButton(QStringLiteral("SpeedButton3"), QStringLiteral("Primeira página"), QStyle::SP_MediaSkipBackward);
-    SpeedButton4 = pageButton(QStringLiteral("SpeedButton4"), QStringLiteral("Página anterior"), QStyle::SP_MediaSeekBackward);
+    QGroupBox *paging = sunkenPanel(QStringLiteral("Panel2"), tr("Paginação"), this);
+    SpeedButton3 = pageButton(QStringLiteral("SpeedButton3"), tr("Primeira página"), QStyle::SP_MediaSkipBackward);
+    SpeedButton4 = pageButton(QStringLiteral("SpeedButton4"), tr("Página anterior"), QStyle::SP_MediaSeekBackward);
     NumEdit1 = new TNumEdit(this);
     NumEdit1->setObjectName(QStringLiteral("NumEdit1"));
-    NumEdit1->setToolTip(QStringLiteral("Ir para a página ..."));
+    NumEdit1->setToolTip(tr("Ir para a página ..."));
     NumEdit1->setAlignment(TNumEdit::TAlignment::Center);
     NumEdit1->setDecimals(0);
     // Written as the status line writes it, "4719", not as a quantity.
@@ -107,18 +107,18 @@ TF_Preview::TF_Preview(QWidget *parent)
     QFont bold = NumEdit1->font();
     bold.setBold(true);
     NumEdit1->setFont(bold);
-    SpeedButton5 = pageButton(QStringLiteral("SpeedButton5"), QStringLiteral("Próxima página"), QStyle::SP_MediaSeekForward);
-    SpeedButton6 = pageButton(QStringLiteral("SpeedButton6"), QStringLiteral("Última página"), QStyle::SP_MediaSkipForward);
+    SpeedButton5 = pageButton(QStringLiteral("SpeedButton5"), tr("Próxima página"), QStyle::SP_MediaSeekForward);
+    SpeedButton6 = pageButton(QStringLiteral("SpeedButton6"), tr("Última página"), QStyle::SP_MediaSkipForward);
     for (QWidget *w : std::initializer_list<QWidget *>{SpeedButton3, SpeedButton4, NumEdit1, SpeedButton5, SpeedButton6})
         paging->layout()->addWidget(w);
     toolBar->addWidget(paging);
 
-    QGroupBox *zoomPanel = sunkenPanel(QStringLiteral("Panel3"), QStringLiteral("Zoom"), this);
+    QGroupBox *zoomPanel = sunkenPanel(QStringLiteral("Panel3"), tr("Zoom"), this);
     cbZoom = new QComboBox(this);
     cbZoom->setObjectName(QStringLiteral("cbZoom"));
-    cbZoom->setToolTip(QStringLiteral("Zoom"));
+    cbZoom->setToolTip(tr("Zoom"));
     for (const ZoomItem &item : zoomItems)
-        cbZoom->addItem(QString::fromUtf8(item.text));
+        cbZoom->addItem(tr(item.text));
     zoomPanel->layout()->addWidget(cbZoom);
     toolBar->addWidget(zoomPanel);
 
@@ -170,15 +170,15 @@ TF_Preview::TF_Preview(QWidget *parent)
         item->setObjectName(name);
         bindKey(item, key, std::move(action));
     };
-    menuItem(QStringLiteral("Imprime1"), QStringLiteral("Imprime"), QKeySequence(Qt::CTRL | Qt::Key_P),
+    menuItem(QStringLiteral("Imprime1"), tr("Imprime"), QKeySequence(Qt::CTRL | Qt::Key_P),
              [this] { B_Imprime->click(); });
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N1"));
-    menuItem(QStringLiteral("Irparapgina1"), QStringLiteral("Ir para página ..."),
+    menuItem(QStringLiteral("Irparapgina1"), tr("Ir para página ..."),
              QKeySequence(Qt::CTRL | Qt::Key_G), [this] { NumEdit1->setFocus(); });
-    menuItem(QStringLiteral("Zoom1"), QStringLiteral("Zoom"), QKeySequence(Qt::CTRL | Qt::Key_Z),
+    menuItem(QStringLiteral("Zoom1"), tr("Zoom"), QKeySequence(Qt::CTRL | Qt::Key_Z),
              [this] { cbZoom->setFocus(); });
     PopupMenu1->addSeparator()->setObjectName(QStringLiteral("N3"));
-    menuItem(QStringLiteral("Sair1"), QStringLiteral("Sair"), QKeySequence(Qt::Key_Escape),
+    menuItem(QStringLiteral("Sair1"), tr("Sair"), QKeySequence(Qt::Key_Escape),
              [this] { B_Sair->click(); });
     // Find keys beside the menu: F3 opens the bar first where it is closed.
     bindKey(new QAction(this), QKeySequence(Qt::CTRL | Qt::Key_F), [this] { FindBar->open(); });
@@ -322,7 +322,7 @@ void TF_Preview::NumEdit1KeyDown(int key, Qt::KeyboardModifiers shift)
 void TF_Preview::ZoomChange()
 {
     for (const ZoomItem &item : zoomItems) {
-        if (cbZoom->currentText() != QString::fromUtf8(item.text))
+        if (cbZoom->currentText() != tr(item.text))
             continue;
         if (item.setting == ReportViewer::ZoomSetting::Percentage)
             ppViewer1->setZoomPercentage(item.percentage);
@@ -343,11 +343,11 @@ void TF_Preview::B_ImprimeClick()
     dialog.setMinMax(1, qMax(1, ppViewer1->pageCount()));
     if (dialog.exec() == QDialog::Accepted) {
         {
-            ProgressWindow progress(this, windowTitle(), QStringLiteral("Página"));
+            ProgressWindow progress(this, windowTitle(), tr("Página"));
             ReportPrinting::check(ppViewer1->print(&printer, progress.callback()), printer);
         }
         if (!printer.outputFileName().isEmpty())
-            L_Status->setText(QStringLiteral("Relatório gravado no arquivo %1")
+            L_Status->setText(tr("Relatório gravado no arquivo %1")
                                   .arg(QDir::toNativeSeparators(printer.outputFileName())));
     }
     NumEdit1->setFocus();

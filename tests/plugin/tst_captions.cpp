@@ -1,5 +1,6 @@
 // Every caption, button and column title of the library's windows shows its whole text, at
-// the default font of a Linux desktop and at the 8-point Arial of the plants' desktops.
+// the default font of a Linux desktop and at the 8-point Arial of the plants' desktops, in
+// Portuguese, Spanish and English; and no Alt letter serves two controls of a window.
 #include "BandedHeaderView.h"
 #include "MemoryPipeline.h"
 #include "PageControl.h"
@@ -13,6 +14,7 @@
 #include "TF_Preview.h"
 #include "TF_ProcessarContabilizacaoInconsistencia.h"
 #include "TF_RendimentoDesossa.h"
+#include "Translations.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -89,6 +91,29 @@ QStringList cutTexts(QWidget *window)
     return cut;
 }
 
+// Alt letters used by more than one control of the window: "letter: text, text".
+QStringList doubledAltLetters(QWidget *window)
+{
+    QMap<QChar, QStringList> users;
+    for (QWidget *widget : window->findChildren<QWidget *>()) {
+        QString text;
+        if (auto *button = qobject_cast<QAbstractButton *>(widget))
+            text = button->text();
+        else if (auto *label = qobject_cast<QLabel *>(widget); label && label->buddy())
+            text = label->text();
+        const qsizetype at = QString(text).replace(QStringLiteral("&&"), QStringLiteral("__"))
+                                 .indexOf(QLatin1Char('&'));
+        if (at >= 0 && at + 1 < text.size())
+            users[text.at(at + 1).toLower()] << withoutMnemonic(text);
+    }
+    QStringList doubled;
+    for (auto it = users.cbegin(); it != users.cend(); ++it) {
+        if (it.value().size() > 1)
+            doubled << QString(it.key()) + QStringLiteral(": ") + it.value().join(QStringLiteral(", "));
+    }
+    return doubled;
+}
+
 } // namespace
 
 class CaptionsTest : public QObject
@@ -121,16 +146,21 @@ void CaptionsTest::wholeTexts_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QFont>("font");
+    QTest::addColumn<int>("language");
     const QFont desktop = QApplication::font();
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSize(8);
     for (const char *window : {"F_ConsultaEntradaProducaoDesossa", "F_Preview", "F_Erro",
                                "F_ProcessarContabilizacaoInconsistencia", "F_PesquisaGlobal5",
                                "F_PesquisaGlobal5Report", "F_RendimentoDesossa"}) {
-        QTest::newRow(qPrintable(QStringLiteral("%1, desktop font").arg(QLatin1String(window))))
-            << QString::fromLatin1(window) << desktop;
-        QTest::newRow(qPrintable(QStringLiteral("%1, Arial 8").arg(QLatin1String(window))))
-            << QString::fromLatin1(window) << arial;
+        for (int language : {1, 2, 3}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, desktop font, language %2")
+                                         .arg(QLatin1String(window)).arg(language)))
+                << QString::fromLatin1(window) << desktop << language;
+            QTest::newRow(qPrintable(QStringLiteral("%1, Arial 8, language %2")
+                                         .arg(QLatin1String(window)).arg(language)))
+                << QString::fromLatin1(window) << arial << language;
+        }
     }
 }
 
@@ -138,12 +168,15 @@ void CaptionsTest::wholeTexts()
 {
     QFETCH(QString, window);
     QFETCH(QFont, font);
+    QFETCH(int, language);
     const QFont before = QApplication::font();
     QApplication::setFont(font);
+    Translations::install(language);
+    const auto portuguese = qScopeGuard([] { Translations::remove(); });
     MemoryPipeline rows({QStringLiteral("A")});
     Report report(&rows);
     std::unique_ptr<QWidget> form;
-    QStringList cut;
+    QStringList cut, doubled;
     if (window == QLatin1String("F_ConsultaEntradaProducaoDesossa")) {
         auto *screen = new TF_ConsultaEntradaProducaoDesossa;
         form.reset(screen);
@@ -154,6 +187,7 @@ void CaptionsTest::wholeTexts()
             QApplication::processEvents();
             cut << cutTexts(screen);
         }
+        doubled << doubledAltLetters(screen);
     } else {
         if (window == QLatin1String("F_Preview")) {
             auto *preview = new TF_Preview;
@@ -183,11 +217,13 @@ void CaptionsTest::wholeTexts()
         form->show();
         QApplication::processEvents();
         cut << cutTexts(form.get());
+        doubled << doubledAltLetters(form.get());
     }
     cut.removeDuplicates();
     form.reset();
     QApplication::setFont(before);
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    QVERIFY2(doubled.isEmpty(), qPrintable(doubled.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(CaptionsTest)

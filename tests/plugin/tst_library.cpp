@@ -47,6 +47,7 @@ private Q_SLOTS:
     void handOver_data();
     void handOver();
     void secondSyncWithoutRows();
+    void secondSyncChangesTheLanguage();
     void failedReadDeletesNothing();
     void clockCheck_data();
     void clockCheck();
@@ -179,6 +180,55 @@ void LibraryTest::secondSyncWithoutRows()
     Library::dbSync(&m_plant->connection());
     QVERIFY(DataModule_Library->Database1->params().isEmpty());
     QCOMPARE(DataModule_Library->siLangDispatcher_Main.activeLanguage(), 1);
+}
+
+// Screens opened after a hand-over speak its language, those opened before keep theirs; the
+// error dialog, made at load, follows too, and so do Qt's own buttons.
+void LibraryTest::secondSyncChangesTheLanguage()
+{
+    struct Step {
+        const char *language; // nullptr: no LANGUAGE row
+        QString screen;
+        QString error;
+        QString cancel; // empty: as the locale says
+    };
+    const Step steps[] = {
+        {"2", QStringLiteral("Consulta de Producción del Deshuesado"), QStringLiteral("Mensaje"),
+         QStringLiteral("Cancelar")},
+        {"3", QStringLiteral("Deboning Production Inquiry"), QStringLiteral("Message"),
+         QStringLiteral("Cancel")},
+        {nullptr, QStringLiteral("Consulta de Produção da Desossa"), QStringLiteral("Mensagem"), {}},
+    };
+    QList<QPointer<QWidget>> screens;
+    const auto close = qScopeGuard([&screens] {
+        for (const QPointer<QWidget> &screen : std::as_const(screens)) {
+            if (screen)
+                screen->close();
+        }
+    });
+    m_plant->run(QStringLiteral("ALTER SYSTEM SET FIXED_DATE = '01/01/2000 00:00:00'"));
+    const auto clock = qScopeGuard([this] {
+        m_plant->run(QStringLiteral("ALTER SYSTEM SET FIXED_DATE = NONE"));
+    });
+    QStringList titles;
+    for (const Step &step : steps) {
+        if (step.language)
+            writeHandOver({{"*BDE*LANGUAGE", QString::fromLatin1(step.language), 1}});
+        Library::dbSync(&m_plant->connection());
+        Library::openScreen(false, [] { return QDateTime::currentDateTime(); });
+        screens << F_ConsultaEntradaProducaoDesossa;
+        titles << step.screen;
+        QCOMPARE(F_ConsultaEntradaProducaoDesossa->windowTitle(), step.screen);
+        QCOMPARE(F_Erro->windowTitle(), step.error);
+        if (!step.cancel.isEmpty()) {
+            QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+            QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), step.cancel);
+        }
+    }
+    QStringList shown;
+    for (const QPointer<QWidget> &screen : std::as_const(screens))
+        shown << (screen ? screen->windowTitle() : QString());
+    QCOMPARE(shown, titles);
 }
 
 void LibraryTest::failedReadDeletesNothing()

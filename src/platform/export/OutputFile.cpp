@@ -51,9 +51,9 @@ QString OutputFile::unfit(const QString &path)
     // Links are followed: what they point to is what would be written.
     const QFileInfo target(path);
     if (target.isDir())
-        return QStringLiteral("é uma pasta, não um arquivo");
+        return QCoreApplication::translate("OutputFile", "é uma pasta, não um arquivo");
     if (target.exists() && !target.isFile())
-        return QStringLiteral("não é um arquivo comum (é um dispositivo, um pipe ou um socket)");
+        return QCoreApplication::translate("OutputFile", "não é um arquivo comum (é um dispositivo, um pipe ou um socket)");
     return {};
 }
 
@@ -62,12 +62,12 @@ QString OutputFile::reason(const QString &systemText)
     const char *const noSpace = "No space left on device";
     if (systemText == QLatin1String(noSpace)
         || systemText == QCoreApplication::translate("QIODevice", noSpace))
-        return QStringLiteral("sem espaço em disco");
+        return QCoreApplication::translate("OutputFile", "sem espaço em disco");
     return systemText;
 }
 
 QString OutputFile::notWritten(const QString &path, const QString &reason)
 {
-    return QStringLiteral("Não foi possível gravar o arquivo %1: %2.")
+    return QCoreApplication::translate("OutputFile", "Não foi possível gravar o arquivo %1: %2.")
         .arg(VisibleText::of(QDir::toNativeSeparators(path)), reason);
 }

@@ -6,6 +6,7 @@
 #include "SheetTable.h"
 #include "ValueKind.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QHash>
@@ -51,7 +52,7 @@ QString sheetName(const QString &name)
     while (clean.size() > Longest && clean.lastIndexOf(QLatin1Char('_')) > 0)
         clean.truncate(clean.lastIndexOf(QLatin1Char('_')));
     clean.truncate(Longest);
-    return clean.isEmpty() ? QStringLiteral("Planilha") : clean;
+    return clean.isEmpty() ? QCoreApplication::translate("XlsxWriter", "Planilha") : clean;
 }
 
 // Packing a long sheet into its file takes about as long as writing its rows; it runs beside

@@ -5,6 +5,7 @@
 #include "ReportPainter.h"
 #include "ReportSearch.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -18,7 +19,7 @@ constexpr int wheelNotch = 120;
 
 QString pageStatus(int page, int count)
 {
-    return QStringLiteral("Página %1 de %2").arg(page).arg(count);
+    return QCoreApplication::translate("ReportViewer", "Página %1 de %2").arg(page).arg(count);
 }
 }
 
@@ -29,7 +30,7 @@ ReportViewer::ReportViewer(QWidget *parent)
 {
     horizontalScrollBar()->setSingleStep(lineStep);
     verticalScrollBar()->setSingleStep(lineStep);
-    setStatus(QStringLiteral("Nenhuma página"));
+    setStatus(tr("Nenhuma página"));
 }
 
 Report *ReportViewer::report() const
@@ -49,7 +50,7 @@ void ReportViewer::generate(const Report::Progress &progress)
     // Pages of an older layout read the same report: none is drawn while it is walked again.
     if (m_model.pageCount() > 0)
         setPageModel(PageModel());
-    setStatus(QStringLiteral("Montando as páginas"));
+    setStatus(tr("Montando as páginas"));
     setPageModel(m_report->layout(progress));
 }
 
@@ -217,12 +218,12 @@ bool ReportViewer::print(QPrinter *printer, const ReportPainter::Progress &progr
 {
     if (pageCount() == 0)
         return false;
-    setStatus(QStringLiteral("Imprimindo"));
+    setStatus(tr("Imprimindo"));
     bool printed = false;
     try {
         printed = ReportPainter::print(m_model, printer, progress);
     } catch (const Cancelled &) {
-        setStatus(QStringLiteral("Impressão cancelada"));
+        setStatus(tr("Impressão cancelada"));
         throw;
     } catch (...) {
         setStatus(pageStatus(m_page, pageCount()));

@@ -4,6 +4,7 @@
 #include "PendingStatement.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QKeyEvent>
@@ -121,7 +122,7 @@ BusyWait &BusyWait::instance()
 
 QString BusyWait::text(qint64 elapsedMilliseconds)
 {
-    return QStringLiteral("Pesquisando… (Esc cancela)  %1 s")
+    return QCoreApplication::translate("BusyWait", "Pesquisando… (Esc cancela)  %1 s")
         .arg(QLocale().toString(double(elapsedMilliseconds) / 1000.0, 'f', 1));
 }
 

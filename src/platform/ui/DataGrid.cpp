@@ -26,7 +26,7 @@ DataGrid::DataGrid(QWidget *parent)
     , m_indicator(new RowIndicator(this))
     , m_delegate(new GridDelegate(this))
     , m_footer(new GridFooter(m_titles, this))
-    , m_exportAction(new QAction(QStringLiteral("Exportar para planilha…"), this))
+    , m_exportAction(new QAction(tr("Exportar para planilha…"), this))
 {
     // Forms leave the Enter key to widgets that carry this property.
     setProperty("keepsEnter", true);

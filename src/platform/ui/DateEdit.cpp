@@ -36,7 +36,7 @@ DateEdit::DateEdit(QWidget *parent)
     setInputMask(maskOf(m_format));
     QAction *pick = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
     pick->setObjectName(QStringLiteral("PickDate"));
-    pick->setToolTip(QStringLiteral("Calendário"));
+    pick->setToolTip(tr("Calendário"));
     connect(pick, &QAction::triggered, this, &DateEdit::showCalendar);
     connect(this, &QLineEdit::textEdited, this, &DateEdit::completeParts);
     connect(this, &QLineEdit::textChanged, this, [this] { Q_EMIT dateChanged(date()); });

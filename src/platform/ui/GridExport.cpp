@@ -9,6 +9,7 @@
 #include "SheetTable.h"
 #include "XlsxWriter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
@@ -22,8 +23,15 @@
 
 namespace {
 
-const QString xlsxFilter = QStringLiteral("Pasta de trabalho XLSX (*.xlsx)");
-const QString csvFilter = QStringLiteral("Texto separado (*.csv)");
+QString xlsxFilter()
+{
+    return QCoreApplication::translate("GridExport", "Pasta de trabalho XLSX (*.xlsx)");
+}
+
+QString csvFilter()
+{
+    return QCoreApplication::translate("GridExport", "Texto separado (*.csv)");
+}
 
 // The export's stages on the progress bar, in proportion to their times on a year's weighings
 // (66,000 rows: 2.8 s laid out, 1.6 s written, 2.9 s packed).
@@ -76,14 +84,15 @@ void GridExport::write(const SheetTable &sheet, const QString &path, Format form
 
 void GridExport::writeShowingProgress(DataGrid &grid, const QString &path)
 {
-    ProgressWindow progress(&grid, QStringLiteral("Exportar para planilha"),
-                            QStringLiteral("Linha"));
+    ProgressWindow progress(&grid, QCoreApplication::translate("GridExport", "Exportar para planilha"),
+                            QCoreApplication::translate("GridExport", "Linha"));
     const Format format = formatOf(path);
     // One bar from the first row laid out to the file in place.
-    QList<ProgressWindow::Stage> stages{{QStringLiteral("Linha %1 de %2"), layoutShare},
-                                        {QStringLiteral("Gravando a linha %1 de %2"), writingShare}};
+    QList<ProgressWindow::Stage> stages{
+        {QCoreApplication::translate("GridExport", "Linha %1 de %2"), layoutShare},
+        {QCoreApplication::translate("GridExport", "Gravando a linha %1 de %2"), writingShare}};
     if (format == Format::Xlsx)
-        stages.append({QStringLiteral("Compactando a planilha"), packingShare});
+        stages.append({QCoreApplication::translate("GridExport", "Compactando a planilha"), packingShare});
     progress.setStages(stages);
     // Laid out here, where the grid lives, a row at a time so the window goes on painting.
     SheetTable sheet = table(grid, progress.callback());
@@ -116,23 +125,23 @@ void GridExport::ask(DataGrid &grid)
 {
     // The folder of the last export, for the rest of the session.
     static QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString name = grid.exportName().isEmpty() ? QStringLiteral("Planilha") : grid.exportName();
-    QString filter = xlsxFilter;
-    QString path = QFileDialog::getSaveFileName(&grid, QStringLiteral("Exportar para planilha"),
+    const QString name = grid.exportName().isEmpty() ? QCoreApplication::translate("GridExport", "Planilha") : grid.exportName();
+    QString filter = xlsxFilter();
+    QString path = QFileDialog::getSaveFileName(&grid, QCoreApplication::translate("GridExport", "Exportar para planilha"),
                                                 QDir(folder).filePath(name + QStringLiteral(".xlsx")),
-                                                xlsxFilter + QStringLiteral(";;") + csvFilter,
+                                                xlsxFilter() + QStringLiteral(";;") + csvFilter(),
                                                 &filter);
     if (path.isEmpty())
         return;
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("xlsx") && suffix != QLatin1String("csv"))
-        path += filter == csvFilter ? QStringLiteral(".csv") : QStringLiteral(".xlsx");
+        path += filter == csvFilter() ? QStringLiteral(".csv") : QStringLiteral(".xlsx");
     folder = QFileInfo(path).absolutePath();
     writeShowingProgress(grid, path);
     // Said without waiting for an answer: the file is there, nothing is asked.
     auto *written = new QMessageBox(QMessageBox::Information,
-                                    QStringLiteral("Exportar para planilha"),
-                                    QStringLiteral("Planilha gravada no arquivo:\n%1")
+                                    QCoreApplication::translate("GridExport", "Exportar para planilha"),
+                                    QCoreApplication::translate("GridExport", "Planilha gravada no arquivo:\n%1")
                                         .arg(QDir::toNativeSeparators(path)),
                                     QMessageBox::Ok, grid.window());
     written->setObjectName(QStringLiteral("ExportWritten"));

@@ -1,5 +1,7 @@
 #include "LanguageDispatcher.h"
 
+#include "Translations.h"
+
 LanguageDispatcher::LanguageDispatcher()
     : m_languages{QStringLiteral("Português"), QStringLiteral("Español"), QStringLiteral("English")}
 {
@@ -8,4 +10,10 @@ LanguageDispatcher::LanguageDispatcher()
 QString LanguageDispatcher::languageName() const
 {
     return m_active >= 1 && m_active <= m_languages.size() ? m_languages.at(m_active - 1) : QString();
+}
+
+void LanguageDispatcher::setActiveLanguage(int language)
+{
+    m_active = language;
+    Translations::install(language);
 }

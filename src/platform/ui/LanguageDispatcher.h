@@ -10,8 +10,9 @@ public:
     LanguageDispatcher();
 
     int activeLanguage() const { return m_active; }
-    // A number above the known languages is kept, but names no language.
-    void setActiveLanguage(int language) { m_active = language; }
+    // A number above the known languages is kept, but names no language. The language's
+    // catalogues are installed for the windows made from now on.
+    void setActiveLanguage(int language);
     QString languageName() const;
 
 private:

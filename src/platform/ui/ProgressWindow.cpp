@@ -28,7 +28,7 @@ ProgressWindow::ProgressWindow(QWidget *parent, const QString &title, const QStr
     m_dialog.setWindowTitle(title);
     // Sized to its label, the window would be narrower than its title, and the title cut.
     m_dialog.setMinimumWidth(MessageBoxTitle::width(m_dialog));
-    m_dialog.setCancelButtonText(QStringLiteral("Cancela"));
+    m_dialog.setCancelButtonText(QCoreApplication::translate("ProgressWindow", "Cancela"));
     m_dialog.setWindowModality(Qt::ApplicationModal);
     m_dialog.setAutoReset(false);
     m_dialog.setAutoClose(false);
@@ -75,7 +75,8 @@ void ProgressWindow::show()
     const QString of = QLocale().toString(total);
     if (m_stages.isEmpty()) {
         m_dialog.setMaximum(qMax(total, 1));
-        m_dialog.setLabelText(QStringLiteral("%1 %2 de %3").arg(m_unit, count, of));
+        m_dialog.setLabelText(
+            QCoreApplication::translate("ProgressWindow", "%1 %2 de %3").arg(m_unit, count, of));
         m_dialog.setValue(done);
         return;
     }

@@ -242,6 +242,6 @@ void DeboningReportTemplate::addTotals(Report &report, const QString &group, Col
 
 QString DeboningReportTemplate::periodText(const QDate &start, const QDate &end)
 {
-    return QStringLiteral("%1 à %2").arg(start.toString(DateFormat::shortDate()),
-                                         end.toString(DateFormat::shortDate()));
+    return QCoreApplication::translate("DeboningReportTemplate", "%1 à %2")
+        .arg(start.toString(DateFormat::shortDate()), end.toString(DateFormat::shortDate()));
 }

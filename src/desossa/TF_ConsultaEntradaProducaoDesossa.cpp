@@ -570,28 +570,28 @@ void TF_ConsultaEntradaProducaoDesossa::ReportEntradaBeforePrint(QObject *)
 {
     fillReportLabels(*ReportEntrada, QStringLiteral("ppNomeUsuario"), QStringLiteral("ppLinhaProducao"),
                      QStringLiteral("ppFamilia"), QStringLiteral("ppGroup7"),
-                     *Q_Entrada_Impressao, QStringLiteral("Período : "));
+                     *Q_Entrada_Impressao, tr("Período : "));
 }
 
 void TF_ConsultaEntradaProducaoDesossa::ReportProducaoBeforePrint(QObject *)
 {
     fillReportLabels(*ReportProducao, QStringLiteral("ppNomeUsuario1"), QStringLiteral("ppLabel51"),
                      QStringLiteral("ppLabel54"), QStringLiteral("ppGroup8"),
-                     *Q_Producao_Impressao, QStringLiteral("Período: "));
+                     *Q_Producao_Impressao, tr("Período: "));
 }
 
 void TF_ConsultaEntradaProducaoDesossa::ReportReprocessoBeforePrint(QObject *)
 {
     fillReportLabels(*ReportReprocesso, QStringLiteral("ppNomeUsuario2"), QStringLiteral("ppLabel56"),
                      QStringLiteral("ppLabel58"), QStringLiteral("ppGroup9"),
-                     *Q_Reprocesso_Impressao, QStringLiteral("Período: "));
+                     *Q_Reprocesso_Impressao, tr("Período: "));
 }
 
 void TF_ConsultaEntradaProducaoDesossa::ReportReimpressaoBeforePrint(QObject *)
 {
     fillReportLabels(*ReportReimpressao, QStringLiteral("ppLabel43"), QStringLiteral("ppLabel59"),
                      QStringLiteral("ppLabel60"), QStringLiteral("ppGroup10"),
-                     *qryReimpressao, QStringLiteral("Período: "));
+                     *qryReimpressao, tr("Período: "));
 }
 
 void TF_ConsultaEntradaProducaoDesossa::showSiteHeader(Report &report, const QString &header,

@@ -258,6 +258,10 @@
         <source>Reimpressão da Desossa</source>
         <translation>Deboning Reprint</translation>
     </message>
+    <message>
+        <source>%1 à %2</source>
+        <translation>%1 to %2</translation>
+    </message>
 </context>
 <context>
     <name>DeboningScreenLayout</name>
@@ -481,6 +485,18 @@
         <translation>Spreadsheet written to the file:
 %1</translation>
     </message>
+    <message>
+        <source>Linha %1 de %2</source>
+        <translation>Row %1 of %2</translation>
+    </message>
+    <message>
+        <source>Gravando a linha %1 de %2</source>
+        <translation>Writing row %1 of %2</translation>
+    </message>
+    <message>
+        <source>Compactando a planilha</source>
+        <translation>Packing the workbook</translation>
+    </message>
 </context>
 <context>
     <name>Helpers</name>
@@ -669,6 +685,10 @@
         <source>Imprimindo</source>
         <translation>Printing</translation>
     </message>
+    <message>
+        <source>Impressão cancelada</source>
+        <translation>Printing cancelled</translation>
+    </message>
 </context>
 <context>
     <name>SearchDialog</name>
@@ -839,6 +859,14 @@
     <message>
         <source>Rendimento %</source>
         <translation>Yield %</translation>
+    </message>
+    <message>
+        <source>Período : </source>
+        <translation>Period : </translation>
+    </message>
+    <message>
+        <source>Período: </source>
+        <translation>Period: </translation>
     </message>
 </context>
 <context>
@@ -1090,10 +1118,6 @@
 <context>
     <name>TF_RendimentoDesossa</name>
     <message>
-        <source>%1 à %2</source>
-        <translation>%1 to %2</translation>
-    </message>
-    <message>
         <source>Rendimento da Desossa</source>
         <translation>Deboning Yield</translation>
     </message>
@@ -1271,10 +1295,6 @@
         <translation>Production (kg)</translation>
     </message>
     <message>
-        <source>Dia fora de 40% a 100%</source>
-        <translation>Day outside 40% to 100%</translation>
-    </message>
-    <message>
         <source>Rendimento (%)</source>
         <translation>Yield (%)</translation>
     </message>
@@ -1331,8 +1351,16 @@
         <translation>Yield outside 40% to 100%: check the weighings</translation>
     </message>
     <message>
-        <source>Dias fora de 40% a 100%: %1</source>
-        <translation>Days outside 40% to 100%: %1</translation>
+        <source>Dia fora de 40% a 100% ou sem entrada</source>
+        <translation>Day outside 40% to 100% or without intake</translation>
+    </message>
+    <message>
+        <source>Produção sem entrada: verifique as pesagens</source>
+        <translation>Production without intake: check the weighings</translation>
+    </message>
+    <message>
+        <source>Dias fora de 40% a 100% ou sem entrada: %1</source>
+        <translation>Days outside 40% to 100% or without intake: %1</translation>
     </message>
 </context>
 </TS>

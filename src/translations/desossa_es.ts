@@ -258,6 +258,10 @@
         <source>Reimpressão da Desossa</source>
         <translation>Reimpresión del Deshuesado</translation>
     </message>
+    <message>
+        <source>%1 à %2</source>
+        <translation>%1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>DeboningScreenLayout</name>
@@ -481,6 +485,18 @@
         <translation>Hoja de cálculo grabada en el archivo:
 %1</translation>
     </message>
+    <message>
+        <source>Linha %1 de %2</source>
+        <translation>Fila %1 de %2</translation>
+    </message>
+    <message>
+        <source>Gravando a linha %1 de %2</source>
+        <translation>Grabando la fila %1 de %2</translation>
+    </message>
+    <message>
+        <source>Compactando a planilha</source>
+        <translation>Comprimiendo la hoja de cálculo</translation>
+    </message>
 </context>
 <context>
     <name>Helpers</name>
@@ -669,6 +685,10 @@
         <source>Imprimindo</source>
         <translation>Imprimiendo</translation>
     </message>
+    <message>
+        <source>Impressão cancelada</source>
+        <translation>Impresión cancelada</translation>
+    </message>
 </context>
 <context>
     <name>SearchDialog</name>
@@ -839,6 +859,14 @@
     <message>
         <source>Rendimento %</source>
         <translation>Rendimiento %</translation>
+    </message>
+    <message>
+        <source>Período : </source>
+        <translation>Período : </translation>
+    </message>
+    <message>
+        <source>Período: </source>
+        <translation>Período: </translation>
     </message>
 </context>
 <context>
@@ -1090,10 +1118,6 @@
 <context>
     <name>TF_RendimentoDesossa</name>
     <message>
-        <source>%1 à %2</source>
-        <translation>%1 a %2</translation>
-    </message>
-    <message>
         <source>Rendimento da Desossa</source>
         <translation>Rendimiento del Deshuesado</translation>
     </message>
@@ -1271,10 +1295,6 @@
         <translation>Producción (kg)</translation>
     </message>
     <message>
-        <source>Dia fora de 40% a 100%</source>
-        <translation>Día fuera de 40% a 100%</translation>
-    </message>
-    <message>
         <source>Rendimento (%)</source>
         <translation>Rendimiento (%)</translation>
     </message>
@@ -1331,8 +1351,16 @@
         <translation>Rendimiento fuera de 40% a 100%: verifique los pesajes</translation>
     </message>
     <message>
-        <source>Dias fora de 40% a 100%: %1</source>
-        <translation>Días fuera de 40% a 100%: %1</translation>
+        <source>Dia fora de 40% a 100% ou sem entrada</source>
+        <translation>Día fuera de 40% a 100% o sin entrada</translation>
+    </message>
+    <message>
+        <source>Produção sem entrada: verifique as pesagens</source>
+        <translation>Producción sin entrada: verifique los pesajes</translation>
+    </message>
+    <message>
+        <source>Dias fora de 40% a 100% ou sem entrada: %1</source>
+        <translation>Días fuera de 40% a 100% o sin entrada: %1</translation>
     </message>
 </context>
 </TS>

@@ -326,7 +326,7 @@ void GridExportTest::offeredInMenuAndOnCtrlE()
         QTest::keyClick(m_grid.get(), Qt::Key_E, Qt::ControlModifier);
     }
     QTRY_VERIFY(QFileInfo::exists(dir.filePath(written)));
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     QCOMPARE(QFileInfo(suggested).fileName(), u"Producao_01-03-2026_02-03-2026.xlsx"_qs);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
     auto *said = m_grid->findChild<QMessageBox *>(u"ExportWritten"_qs);
@@ -413,7 +413,7 @@ void GridExportTest::ctrlEFailureKeepsTheOlderFile()
     });
     QTest::keyClick(m_grid.get(), Qt::Key_E, Qt::ControlModifier);
     QTRY_COMPARE(m_errors.size(), 1);
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     const QString message = m_errors.takeFirst();
     QVERIFY2(message.startsWith(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
                                     .arg(QDir::toNativeSeparators(path), reason)),

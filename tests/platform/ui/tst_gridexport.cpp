@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -114,6 +115,17 @@ private:
     QTemporaryDir m_dir;
     QStringList m_errors;
 };
+
+// As a user does it: the folder chosen, then the name typed over the suggested one. The dialog
+// is active by now, and selectFile() leaves a focused name field as it is.
+static void typeFileName(QFileDialog &dialog, const QString &folder, const QString &name)
+{
+    dialog.setDirectory(folder);
+    auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, name);
+}
 
 void GridExportTest::initTestCase()
 {
@@ -314,8 +326,7 @@ void GridExportTest::offeredInMenuAndOnCtrlE()
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         QVERIFY(dialog);
         suggested = dialog->selectedFiles().value(0);
-        dialog->setDirectory(dir.path());
-        dialog->selectFile(chosen.isEmpty() ? QFileInfo(suggested).fileName() : chosen);
+        typeFileName(*dialog, dir.path(), chosen.isEmpty() ? QFileInfo(suggested).fileName() : chosen);
         static_cast<QDialog *>(dialog)->accept();
     });
     if (fromMenu) {
@@ -407,8 +418,7 @@ void GridExportTest::ctrlEFailureKeepsTheOlderFile()
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         QVERIFY(dialog);
         dialog->setOption(QFileDialog::DontConfirmOverwrite);
-        dialog->setDirectory(folder);
-        dialog->selectFile(name);
+        typeFileName(*dialog, folder, name);
         static_cast<QDialog *>(dialog)->accept();
     });
     QTest::keyClick(m_grid.get(), Qt::Key_E, Qt::ControlModifier);

@@ -5,6 +5,7 @@
 #include "BenchmarkReport.h"
 #include "AnalyticSearches.h"
 #include "BenchTiming.h"
+#include "ModalAnswer.h"
 #include "PlantYearSession.h"
 #include "Query.h"
 #include "Report.h"
@@ -22,24 +23,23 @@
 #include <QLineEdit>
 #include <QKeyEvent>
 #include <QTextStream>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {
+
+// Its wait cursor gone after its first showing.
+bool pagesCounted(QWidget *modal)
+{
+    auto *preview = qobject_cast<TF_Preview *>(modal);
+    return preview && preview->Executed;
+}
 
 // From the click until the preview has painted its first page; then it is closed.
 double clickToFirstPage(TF_ConsultaEntradaProducaoDesossa &screen)
 {
     QElapsedTimer timer;
     double elapsed = 0;
-    QTimer::singleShot(0, &screen, [&] {
-        auto *preview = qobject_cast<TF_Preview *>(QApplication::activeModalWidget());
-        if (!preview)
-            return;
-        QElapsedTimer patience;
-        patience.start();
-        while (preview->ppViewer1->pageCount() == 0 && patience.elapsed() < 60000)
-            QApplication::processEvents();
+    const ModalAnswer answer(pagesCounted, [&](QWidget *preview) {
         QApplication::processEvents(); // the first page is painted
         elapsed = timer.nsecsElapsed() / 1e9;
         preview->close();
@@ -71,9 +71,7 @@ FindTimes find(Report &report, const QString &text, double typing)
     TF_Preview preview;
     FindTimes times;
     QElapsedTimer opening;
-    QTimer::singleShot(0, &preview, [&] {
-        while (preview.ppViewer1->pageCount() == 0)
-            QApplication::processEvents();
+    const ModalAnswer answer(pagesCounted, [&](QWidget *) {
         QApplication::processEvents();
         times.opened = opening.nsecsElapsed() / 1e9;
         ReportFindBar *bar = preview.FindBar;

@@ -67,7 +67,7 @@ void ErroTest::show(const QString &error, const std::function<void()> &whileShow
         QTest::mouseClick(m_dialog->SpeedButton1, Qt::LeftButton);
     });
     m_dialog->Translate(nullptr, Error(error));
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     QVERIFY(wasShown);
     QVERIFY(!m_dialog->isVisible());
 }
@@ -123,7 +123,7 @@ void ErroTest::escapeDoesNotCloseEnterDoes()
     });
     m_dialog->Translate(nullptr, Error(QStringLiteral("ORA-20001: x")));
     // The watchdog closing it would not count: Enter must have.
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     QVERIFY(openAfterEscape);
     QVERIFY(closedByEnter);
 }
@@ -148,7 +148,7 @@ void ErroTest::escapingHandlerReachesTheDialog()
         ModalDriver driver;
         driver.answer(answer);
         QTest::mouseClick(button, Qt::LeftButton);
-        QVERIFY(!driver.timedOut());
+        QVERIFY(driver.answered());
         QCOMPARE(shown, QStringLiteral("Período fechado."));
     }
     QCOMPARE(clicks, 2);
@@ -186,7 +186,7 @@ void ErroTest::failingHandlerShowsEachTextOnce()
     });
     app.setExceptionHandler(
         [this](QObject *sender, const std::exception &e) { m_dialog->Translate(sender, e); });
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     QCOMPARE(text, shown);
 }
 

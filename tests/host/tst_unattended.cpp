@@ -77,10 +77,16 @@ QString UnattendedTest::damagedCopy(const QString &damage, const QString &folder
         db.setDatabaseName(copy);
         if (db.open()) {
             QSqlQuery query(db);
-            const QString statement = damage == QLatin1String("missing table")
-                ? QStringLiteral("DROP TABLE CUSTO_PRODUTO")
-                : QStringLiteral("ALTER TABLE CUSTO_PRODUTO RENAME COLUMN VALOR TO VALOR_ANTIGO");
-            if (!query.exec(statement))
+            const QMap<QString, QString> statements{
+                {QStringLiteral("missing table"), QStringLiteral("DROP TABLE CUSTO_PRODUTO")},
+                {QStringLiteral("statement error"),
+                 QStringLiteral("ALTER TABLE CUSTO_PRODUTO RENAME COLUMN VALOR TO VALOR_ANTIGO")},
+                // Only the entry tab reads the orders: the search the screen runs as it shows,
+                // on its first tab, fails in the click's handler, before the tab asked for.
+                {QStringLiteral("entry tab's table missing"),
+                 QStringLiteral("DROP TABLE ORDEM_PRODUCAO")},
+            };
+            if (!query.exec(statements.value(damage)))
                 error = query.lastError().text();
         } else {
             error = db.lastError().text();
@@ -104,6 +110,7 @@ void UnattendedTest::failsAtOnce_data()
     const QList<QPair<const char *, const char *>> damages{
         {"missing table", "ORA-00942"},
         {"statement error", "ORA-00904"},
+        {"entry tab's table missing", "ORA-00942"},
         {"damaged pages", ""},
         {"write failure", ""},
     };

@@ -78,8 +78,8 @@ public:
             dialog->reject();
         });
         open();
-        if (driver.timedOut())
-            walk.append(QStringLiteral("<timed out>"));
+        if (!driver.answered())
+            walk.append(QStringLiteral("<not answered>"));
         return walk;
     }
 

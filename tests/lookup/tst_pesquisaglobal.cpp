@@ -144,7 +144,7 @@ void PesquisaGlobalTest::modesBindThePattern()
         cancelFromTheGrid();
     });
     const QVariant chosen = m_dialog->Open();
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     QVERIFY(chosen.isNull());
     QCOMPARE(shownText, QString());
     QCOMPARE(bound, QVariant(pattern));
@@ -184,7 +184,7 @@ void PesquisaGlobalTest::titleClicksToggleTheOrder()
         cancelFromTheGrid();
     });
     m_dialog->Open();
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     QCOMPARE(seen, (QList<QList<int>>{{10, 50, 20}, {20, 50, 10}, {10, 50, 20}}));
     // Cut at the outer WHERE, the condition kept, the ordering replaced; each cut keeps the
     // blank before the WHERE.
@@ -222,7 +222,7 @@ void PesquisaGlobalTest::rejectedOrderingRestoresTheRows()
         cancelFromTheGrid();
     });
     m_dialog->Open();
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     QCOMPARE(before, (QList<int>{10, 30, 50, 20}));
     QCOMPARE(message, QStringLiteral("Erro no filtro!"));
     QCOMPARE(icon, QMessageBox::Critical);
@@ -248,7 +248,7 @@ void PesquisaGlobalTest::keysOfThePanelAndTheGrid()
         QTest::keyClick(m_dialog->DBGrid1, Qt::Key_Return);
     });
     const QVariant chosen = m_dialog->Open();
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     QCOMPARE(afterF3, QVariant(QStringLiteral("%%"))); // F3 and Esc act only in the grid
     QVERIFY(openAfterEsc);
     QVERIFY(gridFocused);
@@ -276,7 +276,7 @@ void PesquisaGlobalTest::cancelKeepsTheLastResults()
         QTest::mouseClick(m_dialog->B_Cancela, Qt::LeftButton);
     });
     QVERIFY(m_dialog->Open().isNull());
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     QVERIFY(!panelShown);
     QVERIFY(!searchEnabled);
     QCOMPARE(m_dialog->Results, (QVariantList{30.0, QStringLiteral("Miúdos")}));

@@ -86,7 +86,7 @@ void PesquisaGlobal2Test::oneMatchingRowStaysOpen()
         QTest::keyClick(m_dialog->DBGrid1, Qt::Key_Return);
     });
     const QVariant chosen = m_dialog->Open(familias, Codigo, Descricao, Contendo, pgWordSearch);
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     QCOMPARE(op, QStringLiteral("Contendo"));
     QCOMPARE(operators, (QStringList{"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">",
                                      ">=", "<>"}));
@@ -117,7 +117,7 @@ void PesquisaGlobal2Test::enterInThePanelSearchesAndTheTitleOrders()
         QTest::keyClick(m_dialog->DBGrid1, Qt::Key_Escape);
     });
     const QVariant chosen = m_dialog->Open(familias, Codigo, Descricao, Contendo, pgWordSearch);
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     QVERIFY(chosen.isNull());
     QCOMPARE(kept, QStringLiteral("tras")); // the search text survives to the next opening
     QVERIFY(gridFocused);
@@ -144,7 +144,7 @@ void PesquisaGlobal2Test::fieldListKeepsRowId()
     });
     m_dialog->Open(QStringLiteral("SELECT f.ROWID, f.codigo_familia FROM korax_pcp.familia f"), 2,
                    1, Iniciado, pgWordSearch);
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     QCOMPARE(fields, (QStringList{QStringLiteral("ROWID"), QStringLiteral("CODIGO_FAMILIA")}));
     QCOMPARE(offered, QStringLiteral("ROWID"));
 }
@@ -165,7 +165,7 @@ void PesquisaGlobal2Test::singleStyleHasNoSearch()
         QTest::keyClick(m_dialog->DBGrid1, Qt::Key_Return);
     });
     const QVariant chosen = m_dialog->Open(familias, Descricao, Codigo, Contendo, pgSingle);
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     QVERIFY(!panelShown);
     QCOMPARE(afterF3, before);
     QCOMPARE(chosen, QVariant(QStringLiteral("Miúdos")));

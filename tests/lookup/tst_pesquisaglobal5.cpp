@@ -166,7 +166,7 @@ void PesquisaGlobal5Test::searchKeepsTheMatchingRows()
         QTest::keyClick(m_dialog->DBGrid1, Qt::Key_Escape);
     });
     const QVariant chosen = m_dialog->Open(familias, Codigo, field, op, pgWordSearch, QString());
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     QCOMPARE(chosen, result);
     QCOMPARE(left, rows);
     if (!typed.trimmed().isEmpty())
@@ -202,7 +202,7 @@ void PesquisaGlobal5Test::noChoiceGivesNull()
     });
     const QVariant chosen = m_dialog->Open(familias, Codigo, Descricao, Contendo, pgWordSearch,
                                            QString());
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     QVERIFY(!m_dialog->isVisible());
     QVERIFY(chosen.isNull());
 }
@@ -228,7 +228,7 @@ void PesquisaGlobal5Test::filterAndOrderingSurviveEachOther()
     });
     m_dialog->Open(familias, Codigo, Descricao, Contendo, pgWordSearch,
                    QStringLiteral(" DESCRICAO "));
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     QCOMPARE(seen, (QList<QList<int>>{{40, 10, 30, 60, 50, 20}, // by name
                                       {40, 10, 60, 20},         // with an A
                                       {40, 10, 20},             // with an E instead
@@ -261,7 +261,7 @@ void PesquisaGlobal5Test::rowIdIsHiddenButCounted()
     const QVariant chosen = m_dialog->Open(
         QStringLiteral("SELECT f.ROWID, f.codigo_familia, f.descricao FROM korax_pcp.familia f"),
         2, 2, Iniciado, pgWordSearch, QString());
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     QCOMPARE(fields, (QStringList{QStringLiteral("CODIGO_FAMILIA"), QStringLiteral("DESCRICAO")}));
     QCOMPARE(offered, QStringLiteral("CODIGO_FAMILIA"));
     QVERIFY(!rowIdShown);
@@ -300,7 +300,7 @@ void PesquisaGlobal5Test::escapeClosesAnOpenListFirst()
         QTest::keyClick(m_dialog->windowHandle(), Qt::Key_Escape);
     });
     const QVariant chosen = m_dialog->Open(familias, Codigo, 1, 1, pgWordSearch, QString());
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     QVERIFY(stayed);
     QVERIFY(chosen.isNull());
 }

@@ -140,7 +140,7 @@ void PesquisaGlobal5ReportTest::familyListOffersTheActiveFilter()
     });
     m_dialog->parametrosPesquisa.Sql = familias;
     const std::optional<QStringList> chosen = m_dialog->Open();
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     QVERIFY(filterShown);
     QVERIFY(ativos && !inativos);
     const QStringList shown{QStringLiteral("Código"), QStringLiteral("Descrição"),
@@ -162,7 +162,7 @@ void PesquisaGlobal5ReportTest::oneActiveRowClosesAtFirstShowing()
     m_dialog->parametrosPesquisa.Sql =
         familias + QStringLiteral(" WHERE codigo_familia IN (30, 40)");
     const std::optional<QStringList> chosen = m_dialog->Open();
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     QVERIFY(!m_dialog->isVisible());
     QCOMPARE(chosen, (QStringList{QStringLiteral("30"), QStringLiteral("Miúdos"),
                                   QStringLiteral("95"), QStringLiteral("1")}));
@@ -188,7 +188,7 @@ void PesquisaGlobal5ReportTest::neitherSituationIsRefused()
     });
     m_dialog->parametrosPesquisa.Sql = familias;
     const std::optional<QStringList> chosen = m_dialog->Open();
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     QCOMPARE(message, QStringLiteral("Informe uma das situações, \"Ativo\" ou \"Inativo\" !"));
     QCOMPARE(after, before);
     QVERIFY(!chosen);
@@ -216,7 +216,7 @@ void PesquisaGlobal5ReportTest::inactiveAloneAreRed()
         "FROM dual UNION ALL SELECT 3, 'Inativa', 0 FROM dual UNION ALL SELECT 4, 'Ativa', 1 "
         "FROM dual");
     QVERIFY(!m_dialog->Open());
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     QCOMPARE(rows, (QList<int>{2, 3}));
     QCOMPARE(focused, QColor(10, 36, 106));
     QVERIFY(red);
@@ -274,7 +274,7 @@ void PesquisaGlobal5ReportTest::multipleSelection()
     parametros.utilizaMultiplasSelecao = true;
     parametros.ResultField = 2;
     const std::optional<QStringList> chosen = m_dialog->Open();
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     QCOMPARE(chosen, result);
 }
 
@@ -284,7 +284,7 @@ void PesquisaGlobal5ReportTest::secondOpenWithoutSqlGivesNothing()
     m_dialog->parametrosPesquisa.Sql = familias + QStringLiteral(" WHERE codigo_familia = 20");
     QVERIFY(m_dialog->Open());
     QVERIFY(!m_dialog->Open());
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     QVERIFY(!m_dialog->isVisible());
 }
 

@@ -75,7 +75,7 @@ void ExportsTest::modalScreenIsShownAndFreed()
         modal->close();
     });
     m_openScreen(0, 1);
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     QCOMPARE(shown, QStringLiteral("Consulta de Produção da Desossa"));
     QVERIFY(!screen());
 }

@@ -278,7 +278,7 @@ void LibraryTest::clockCheck()
     });
     Library::openScreen(true, [&] { return server.addSecs(localAheadSeconds); });
     m_plant->run(QStringLiteral("ALTER SYSTEM SET FIXED_DATE = NONE"));
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     QCOMPARE(seen, shown ? QStringLiteral("F_ConsultaEntradaProducaoDesossa") : QStringLiteral("ClockWarning"));
     QVERIFY(!screen); // freed before returning, shown or not
 }

@@ -4,7 +4,7 @@
 #include "Application.h"
 #include "FileSizeLimit.h"
 #include "MemoryPipeline.h"
-#include "ModalDriver.h"
+#include "PreviewAnswer.h"
 #include "Report.h"
 #include "ReportFindBar.h"
 #include "ReportPrinting.h"
@@ -102,13 +102,13 @@ void PreviewTest::whileShown(const std::function<void()> &check)
 {
     bool ran = false;
     ModalDriver driver;
-    driver.answer([&] {
+    answerPreview(driver, [&](TF_Preview *) {
         check();
         ran = true;
         m_preview->close();
     });
     m_preview->Execute(m_report);
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     QVERIFY(ran);
 }
 
@@ -171,7 +171,7 @@ void PreviewTest::longCountKeepsTheWindowsPainting()
     ModalDriver watchdog;
     ticker.start();
     m_preview->Execute(m_report);
-    QVERIFY(!watchdog.timedOut());
+    QVERIFY(watchdog.answered());
     // Counted in one go, the ticker would turn once or twice, after the count.
     QVERIFY2(turns >= 5, qPrintable(QString::number(turns)));
     QVERIFY(waitCursor);
@@ -281,12 +281,12 @@ void PreviewTest::escapeCloses()
 {
     bool closed = false;
     ModalDriver driver;
-    driver.answer([&] {
+    answerPreview(driver, [&](TF_Preview *) {
         QTest::keyClick(m_preview->NumEdit1, Qt::Key_Escape);
         closed = !m_preview->isVisible();
     });
     m_preview->Execute(m_report);
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     QVERIFY(closed);
 }
 
@@ -501,7 +501,8 @@ void PreviewTest::printsWithoutPrinterToAPdf()
         [&](QObject *, const std::exception &error) { reported = QString::fromUtf8(error.what()); });
     QString offered;
     whileShown([&] {
-        QTimer::singleShot(0, this, [&] {
+        ModalDriver printDialog;
+        printDialog.answer([&] {
             auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
             QVERIFY(dialog);
             offered = dialog->printer()->outputFileName();
@@ -530,6 +531,7 @@ void PreviewTest::printsWithoutPrinterToAPdf()
         if (failure == QLatin1String("disk full"))
             limit.emplace(2048);
         m_preview->B_Imprime->click();
+        QVERIFY(printDialog.answered());
     });
     Application::instance().setExceptionHandler(nullptr);
     QCOMPARE(offered, path);

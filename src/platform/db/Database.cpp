@@ -7,6 +7,7 @@
 #include "Query.h"
 #include "StatementWait.h"
 
+#include <QDeadlineTimer>
 #include <QSqlError>
 #include <QThread>
 #include <QUuid>
@@ -127,6 +128,10 @@ void Database::run(std::function<void(const QSqlDatabase &)> work, bool cancella
     statementThread();
     auto state = std::make_shared<PendingStatement::State>();
     PendingStatement pending(state, cancellable);
+    std::erase_if(m_statements, [](const std::weak_ptr<PendingStatement::State> &statement) {
+        return statement.expired();
+    });
+    m_statements.push_back(state);
     m_thread->post([this, state, db, work = std::move(work)] {
         if (!state->abandoned) {
             state->driver = db.driver();
@@ -140,11 +145,13 @@ void Database::run(std::function<void(const QSqlDatabase &)> work, bool cancella
         {
             const std::lock_guard lock(state->mutex);
             state->finished = true;
+            // Told on this component's thread. A statement given up on tells nobody: this
+            // component may be gone by now.
+            if (!state->abandoned)
+                QMetaObject::invokeMethod(this, [this] { Q_EMIT statementFinished(); },
+                                          Qt::QueuedConnection);
         }
         state->done.notify_all();
-        // Told on this component's thread; the statement may have been given up on by then.
-        QMetaObject::invokeMethod(this, [this] { Q_EMIT statementFinished(); },
-                                  Qt::QueuedConnection);
     });
     const QMetaObject::Connection told = connect(this, &Database::statementFinished, &pending,
                                                  &PendingStatement::notifyFinished);
@@ -188,12 +195,27 @@ void Database::closeDataSets()
         query->close();
 }
 
+void Database::stopStatements()
+{
+    for (const std::weak_ptr<PendingStatement::State> &statement : m_statements) {
+        if (const std::shared_ptr<PendingStatement::State> state = statement.lock())
+            PendingStatement::stop(*state);
+    }
+}
+
 void Database::close()
 {
     closeDataSets();
-    // A statement given up on may still be running on the connection.
-    if (m_thread)
-        m_thread->drain();
+    // A statement given up on, or one its caller stopped waiting for, may still be running on
+    // the connection: it is stopped, and waited for a while. The engine may miss a stop that
+    // comes just as a statement starts, so it is told again until the thread is idle.
+    if (m_thread) {
+        const QDeadlineTimer deadline(closeWaitMilliseconds);
+        do
+            stopStatements();
+        while (!m_thread->drain(QDeadlineTimer(qMin<qint64>(50, deadline.remainingTime())))
+               && !deadline.hasExpired());
+    }
     m_borrowed = QSqlDatabase();
     if (!m_ownConnection.isEmpty()) {
         m_own.close();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PendingStatement.h"
+
 #include <QList>
 #include <QObject>
 #include <QSqlDatabase>
@@ -7,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class DatabaseThread;
 class Query;
@@ -49,7 +52,10 @@ public:
     std::weak_ptr<DatabaseThread> statementThread();
     static void setStatementWait(StatementWait *wait);
     void closeDataSets();
+    // Closes the data sets, stops the statements still running and lets go of the connection.
     void close();
+    // How long closing waits for a statement the engine cannot stop (one on a server).
+    static constexpr int closeWaitMilliseconds = 5000;
 
     // Runs after the component opened a connection of its own.
     std::function<void(Database &)> afterConnect;
@@ -64,6 +70,7 @@ private:
     void detach(Query *query);
     void openOwnConnection();
     bool runsAside() const;
+    void stopStatements();
 
     QString m_alias;
     QStringList m_params;
@@ -72,5 +79,7 @@ private:
     QSqlDatabase m_own;
     QString m_ownConnection;
     std::shared_ptr<DatabaseThread> m_thread;
+    // The statements handed to the thread that it has not let go of yet.
+    std::vector<std::weak_ptr<PendingStatement::State>> m_statements;
     QList<Query *> m_queries;
 };

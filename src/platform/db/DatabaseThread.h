@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QThread>
 
 #include <functional>
@@ -11,17 +12,22 @@ class DatabaseThread final
 {
 public:
     DatabaseThread();
-    // Waits for the work already handed over, then ends the thread.
+    // Waits a while for the work already handed over, then ends the thread; work that is
+    // still running then is left to end with the process.
     ~DatabaseThread();
     DatabaseThread(const DatabaseThread &) = delete;
     DatabaseThread &operator=(const DatabaseThread &) = delete;
 
     void post(std::function<void()> work);
-    // Returns once everything handed over before has run.
-    void drain();
+    // Returns once everything handed over before has run, or `deadline` has passed (false).
+    bool drain(QDeadlineTimer deadline);
     bool isCurrent() const;
 
+    // How long the end waits for work still running.
+    static constexpr int lastWaitMilliseconds = 5000;
+
 private:
-    QThread m_thread;
-    std::unique_ptr<QObject> m_context; // lives on m_thread; work is queued to it
+    // Both are let go of, never deleted, where the thread outlives its last wait.
+    QThread *m_thread;
+    QObject *m_context; // lives on m_thread; work is queued to it
 };

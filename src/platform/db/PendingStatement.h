@@ -35,6 +35,8 @@ public:
     // Stops waiting: the engine is told to stop the statement where it can, and whatever it
     // still returns is dropped.
     void cancel();
+    // Gives the statement up and tells the engine to stop it where it can; nobody is told.
+    static void stop(State &state);
     // Called on the waiting thread whenever the database thread is done with a statement.
     void notifyFinished();
 

@@ -6,11 +6,11 @@
 #include "Error.h"
 #include "FileSizeLimit.h"
 #include "LookupCombo.h"
-#include "ModalDriver.h"
 #include "NumberPattern.h"
 #include "PageControl.h"
 #include "PdfText.h"
 #include "PlantSession.h"
+#include "PreviewAnswer.h"
 #include "PrintRequest.h"
 #include "Query.h"
 #include "RadioGroup.h"
@@ -89,15 +89,13 @@ void PrintingTest::whilePreviewShows(const std::function<void(TF_Preview *)> &ch
 {
     bool ran = false;
     ModalDriver driver;
-    driver.answer([&] {
-        auto *preview = qobject_cast<TF_Preview *>(QApplication::activeModalWidget());
-        QVERIFY(preview);
+    answerPreview(driver, [&](TF_Preview *preview) {
         check(preview);
         ran = true;
         preview->close();
     });
     m_screen->b_imprime->click();
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     QVERIFY(ran);
     // Released once it closes.
     QVERIFY(m_screen->findChildren<TF_Preview *>().isEmpty());

@@ -6,7 +6,7 @@
 #include "DeboningScreenRequest.h"
 #include "Error.h"
 #include "LookupCombo.h"
-#include "ModalDriver.h"
+#include "PreviewAnswer.h"
 #include "NumberPattern.h"
 #include "PageControl.h"
 #include "PdfText.h"
@@ -32,7 +32,6 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScatterSeries>
-#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -403,6 +402,11 @@ void RendimentoTest::longPeriodsGroupTheirBars()
             QVERIFY(spans.at(i).first.daysTo(spans.at(i).last) < 7);
         if (grouping == DeboningYield::Grouping::Month)
             QCOMPARE(spans.at(i).first.month(), spans.at(i).last.month());
+        // A week starts on a Monday and a month on its first, but where the period cuts it.
+        if (i > 0 && grouping == DeboningYield::Grouping::Week)
+            QCOMPARE(spans.at(i).first.dayOfWeek(), 1);
+        if (i > 0 && grouping == DeboningYield::Grouping::Month)
+            QCOMPARE(spans.at(i).first.day(), 1);
     }
     QCOMPARE(sum.entryWeight, window->yield().total().entryWeight);
     QCOMPARE(sum.productionWeight, window->yield().total().productionWeight);
@@ -413,7 +417,20 @@ void RendimentoTest::longPeriodsGroupTheirBars()
     auto *axis = qobject_cast<QBarCategoryAxis *>(chart->axes(Qt::Horizontal).first());
     QVERIFY(axis);
     QCOMPARE(axis->count(), int(spans.size()));
-    QCOMPARE(axis->at(0), YieldChart::spanLabel(spans.first(), grouping));
+    // As a user reads them: a month by its short name and year ("jan/25" ... "dez/25"), a day
+    // or a week by its first day.
+    const QStringList months{"jan", "fev", "mar", "abr", "mai", "jun",
+                             "jul", "ago", "set", "out", "nov", "dez"};
+    QStringList labels;
+    for (const DeboningYield::Span &span : spans) {
+        labels.append(grouping == DeboningYield::Grouping::Month
+                          ? months.at(span.first.month() - 1)
+                              + QStringLiteral("/%1").arg(span.first.year() % 100, 2, 10,
+                                                          QLatin1Char('0'))
+                          : QStringLiteral("%1/%2").arg(span.first.day(), 2, 10, QLatin1Char('0'))
+                                .arg(span.first.month(), 2, 10, QLatin1Char('0')));
+    }
+    QCOMPARE(axis->categories(), labels);
     QCOMPARE(axis->labelsAngle(), spans.size() > 16 ? -90 : 0);
 
     // The grid: a row a span, the days a click away.
@@ -599,13 +616,7 @@ void RendimentoTest::printShowsChartAndTotalsInThePreview()
     QVERIFY(window->b_imprime->isEnabled());
     bool ran = false;
     ModalDriver driver;
-    driver.answer([&] {
-        auto *preview = qobject_cast<TF_Preview *>(QApplication::activeModalWidget());
-        QVERIFY(preview);
-        // A failed check closes the preview, so that the test ends at once.
-        const auto close = qScopeGuard([preview] { preview->close(); });
-        // The pages are laid out once the window shows: on a busy machine, a while after.
-        QTRY_VERIFY(preview->ppViewer1->pageCount() > 0);
+    answerPreview(driver, [&](TF_Preview *preview) {
         const PageModel &pages = preview->ppViewer1->pageModel();
         QCOMPARE(pages.paperSize().width() > pages.paperSize().height(), true);
         const QString text = pages.toText();
@@ -630,9 +641,10 @@ void RendimentoTest::printShowsChartAndTotalsInThePreview()
         QVERIFY2(text.contains(QStringLiteral("Rendimento por Corte")), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Período anterior: ")));
         ran = true;
+        preview->close();
     });
     window->b_imprime->click();
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     QVERIFY(ran);
 }
 

@@ -111,6 +111,10 @@ private:
     // Every choice as the screen and the reports show it, with the active tab's rows and
     // what its grid and its print twin were opened with.
     QStringList choicesAndRows() const;
+    // Runs `act` once, as soon as the screen shows it is busy with a statement and `also`
+    // holds; `poll` looks.
+    void whenBusy(QTimer &poll, std::function<void()> act,
+                  std::function<bool()> also = [] { return true; });
 
     std::unique_ptr<PlantSession> m_session;
     TF_ConsultaEntradaProducaoDesossa *m_screen = nullptr;
@@ -157,7 +161,7 @@ void ScreenTest::cleanup()
 QString ScreenTest::answerMessage(const std::function<void()> &action)
 {
     QStringList texts;
-    // Any other window that comes is named and closed, so that the suite fails instead of hanging.
+    // A hang ends the run, named, instead of holding it up to the suite's limit.
     ModalDriver watchdog;
     // Every box is answered and counted: a mistake must give one message, not two in a row.
     QTimer answering;
@@ -175,7 +179,20 @@ QString ScreenTest::answerMessage(const std::function<void()> &action)
     });
     answering.start(0);
     action();
-    return watchdog.timedOut() ? QStringLiteral("<timed out>") : texts.join(QLatin1Char('\n'));
+    return texts.join(QLatin1Char('\n'));
+}
+
+void ScreenTest::whenBusy(QTimer &poll, std::function<void()> act, std::function<bool()> also)
+{
+    poll.setInterval(10);
+    connect(&poll, &QTimer::timeout, this, [this, &poll, act = std::move(act), also = std::move(also)] {
+        const auto *line = m_screen->findChild<QLabel *>(QStringLiteral("BusyIndicator"));
+        if (!line || !line->isVisible() || !also())
+            return;
+        poll.stop();
+        act();
+    });
+    poll.start();
 }
 
 int ScreenTest::listTableRows(QVariant *value)
@@ -530,7 +547,7 @@ void ScreenTest::orderSearchShowsWholeTexts()
         QTest::keyClick(grid, Qt::Key_Escape);
     });
     QTest::mouseClick(m_screen->SpeedButton6, Qt::LeftButton);
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     QVERIFY(rows > 1);
     QCOMPARE(cut, QStringList());
     QCOMPARE(tooWide, QStringList());
@@ -659,7 +676,7 @@ void ScreenTest::searchKeysOpenTheDialogs()
         QTest::keyClick(grid, Qt::Key_Return); // the focused row, the first
     });
     QTest::keyClick(edit, Qt::Key(key), modifiers);
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     QCOMPARE(opened, dialog);
     QVERIFY(edit->Value() > 0);
     QCOMPARE(controlName(m_screen->focusWidget()), next);
@@ -857,7 +874,7 @@ void ScreenTest::localeGovernsNumbersDatesAndCalendar()
     });
     screen.pgCtrl->setCurrentIndex(4);
     screen.SpeedButton6->click();
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     QVERIFY2(statement.contains(QLatin1String("'05/01/2026' AND '07/02/2026'")),
              qPrintable(statement));
 }
@@ -908,18 +925,22 @@ void ScreenTest::stoppedSearchLeavesTheScreenAsItWas()
     QTimer tick;
     connect(&tick, &QTimer::timeout, this, [&ticks] { ++ticks; });
     tick.start(10);
-    QTimer::singleShot(500, this, [&] {
+    // A search that never shows it is busy, or stops the window turning, would count for
+    // minutes.
+    ModalDriver watchdog;
+    QTimer poll;
+    whenBusy(poll, [&] {
         const auto *line = m_screen->findChild<QLabel *>(QStringLiteral("BusyIndicator"));
         busyShown = QApplication::overrideCursor()
-            && QApplication::overrideCursor()->shape() == Qt::WaitCursor && line
-            && line->isVisible() && line->text().startsWith(QStringLiteral("Pesquisando… (Esc cancela)"));
+            && QApplication::overrideCursor()->shape() == Qt::WaitCursor
+            && line->text().startsWith(QStringLiteral("Pesquisando… (Esc cancela)"));
         // Another tab asked for meanwhile is not taken.
         QTest::keyClick(m_screen->pgCtrl->tabBar(), Qt::Key_Right);
         if (closing)
             m_screen->close();
         else
             QTest::keyClick(m_screen, Qt::Key_Escape);
-    });
+    }, [&ticks] { return ticks >= 20; });
     QElapsedTimer took;
     took.start();
     QTest::mouseClick(m_screen->B_Localiza, Qt::LeftButton);
@@ -974,7 +995,10 @@ void ScreenTest::stoppedOrderLeavesTheOrderAsItWas()
                   QStringLiteral(" WHERE ID_TABELA_PCP <> 41")});
     other.open();
     const QString number = QString::number(other.value(0, 0).toInt());
-    QTimer::singleShot(500, this, [this] { QTest::keyClick(m_screen, Qt::Key_Escape); });
+    // An order whose items never show they are busy would count for minutes.
+    ModalDriver watchdog;
+    QTimer poll;
+    whenBusy(poll, [this] { QTest::keyClick(m_screen, Qt::Key_Escape); });
     QElapsedTimer took;
     took.start();
     typeOrder(number);

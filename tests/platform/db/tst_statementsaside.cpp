@@ -12,13 +12,15 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QSignalSpy>
+#include <QSqlQuery>
 #include <QTimer>
 #include <QtTest>
 
 namespace {
 
 // Waits as a window would: in a local event loop, with a timer of its own that must keep
-// firing, and cancels after `cancelAfter` milliseconds when asked to.
+// firing, and cancels after `cancelAfter` milliseconds when asked to; or, a fault, stops
+// waiting after `giveUpAfter` milliseconds and leaves the statement running.
 class TurningWait final : public StatementWait
 {
 public:
@@ -39,6 +41,8 @@ public:
         });
         if (cancelAfter >= 0)
             cancel.start(cancelAfter);
+        if (giveUpAfter >= 0)
+            QTimer::singleShot(giveUpAfter, &loop, &QEventLoop::quit);
         if (!statement.isFinished())
             loop.exec();
     }
@@ -47,6 +51,7 @@ public:
     int waits = 0;
     int ticks = 0;
     int cancelAfter = -1;
+    int giveUpAfter = -1;
     QElapsedTimer cancelledAt;
 };
 
@@ -70,6 +75,7 @@ private Q_SLOTS:
     void cancelStopsTheStatementAndTheSessionGoesOn();
     void rollbackPutsBackRowsStatementAndBindings();
     void inactiveWaitRunsStatementsHere();
+    void closingStopsAStatementNobodyWaitsFor();
 
 private:
     std::unique_ptr<TestPlant> m_plant;
@@ -185,6 +191,39 @@ void StatementsAsideTest::inactiveWaitRunsStatementsHere()
     query.open();
     QCOMPARE(query.fieldByName(QStringLiteral("s")).asFloat(), 55.0);
     QCOMPARE(m_wait.waits, 0);
+}
+
+void StatementsAsideTest::closingStopsAStatementNobodyWaitsFor()
+{
+    m_wait.giveUpAfter = 100;
+    // 0 while it runs, 1 when it ran to its end, 2 when the engine stopped it.
+    const auto outcome = std::make_shared<std::atomic<int>>(0);
+    // Minutes of work were it not stopped.
+    const QString statement = counting.join(QLatin1Char('\n'))
+                                  .replace(QLatin1String(":last"), QLatin1String("500000000"));
+    m_database->run([outcome, statement](const QSqlDatabase &connection) {
+                        QSqlQuery query(connection);
+                        *outcome = query.exec(statement) ? 1 : 2;
+                    },
+                    true);
+    QCOMPARE(outcome->load(), 0);
+    QElapsedTimer closing;
+    closing.start();
+    m_database.reset();
+    QCOMPARE(outcome->load(), 2);
+    QVERIFY2(closing.elapsed() < Database::closeWaitMilliseconds,
+             qPrintable(QString::number(closing.elapsed())));
+
+    // The session goes on.
+    m_database = std::make_unique<Database>();
+    m_database->setAliasName(QStringLiteral("Data_Base"));
+    m_database->setHandle(&m_plant->connection());
+    m_wait.giveUpAfter = -1;
+    Query query;
+    query.setSql(counting);
+    query.setParam(QStringLiteral("last"), 3, Query::ParamType::Integer);
+    query.open();
+    QCOMPARE(query.fieldByName(QStringLiteral("s")).asFloat(), 6.0);
 }
 
 QTEST_GUILESS_MAIN(StatementsAsideTest)

@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -127,6 +128,17 @@ private:
     QTemporaryDir m_dir;
     QStringList m_errors;
 };
+
+// As a user does it: the folder chosen, then the name typed over the suggested one. The dialog
+// is active by now, and selectFile() leaves a focused name field as it is.
+static void typeFileName(QFileDialog &dialog, const QString &folder, const QString &name)
+{
+    dialog.setDirectory(folder);
+    auto *edit = dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    QVERIFY(edit);
+    edit->selectAll();
+    QTest::keyClicks(edit, name);
+}
 
 void GridExportTest::initTestCase()
 {
@@ -327,8 +339,7 @@ void GridExportTest::offeredInMenuAndOnCtrlE()
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         QVERIFY(dialog);
         suggested = dialog->selectedFiles().value(0);
-        dialog->setDirectory(dir.path());
-        dialog->selectFile(chosen.isEmpty() ? QFileInfo(suggested).fileName() : chosen);
+        typeFileName(*dialog, dir.path(), chosen.isEmpty() ? QFileInfo(suggested).fileName() : chosen);
         static_cast<QDialog *>(dialog)->accept();
     });
     if (fromMenu) {
@@ -339,7 +350,7 @@ void GridExportTest::offeredInMenuAndOnCtrlE()
         QTest::keyClick(m_grid.get(), Qt::Key_E, Qt::ControlModifier);
     }
     QTRY_VERIFY(QFileInfo::exists(dir.filePath(written)));
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     QCOMPARE(QFileInfo(suggested).fileName(), u"Producao_01-03-2026_02-03-2026.xlsx"_qs);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{written});
     auto *said = m_grid->findChild<QMessageBox *>(u"ExportWritten"_qs);
@@ -420,13 +431,12 @@ void GridExportTest::ctrlEFailureKeepsTheOlderFile()
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         QVERIFY(dialog);
         dialog->setOption(QFileDialog::DontConfirmOverwrite);
-        dialog->setDirectory(folder);
-        dialog->selectFile(name);
+        typeFileName(*dialog, folder, name);
         static_cast<QDialog *>(dialog)->accept();
     });
     QTest::keyClick(m_grid.get(), Qt::Key_E, Qt::ControlModifier);
     QTRY_COMPARE(m_errors.size(), 1);
-    QVERIFY(!driver.timedOut());
+    QVERIFY(driver.answered());
     const QString message = m_errors.takeFirst();
     QVERIFY2(message.startsWith(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
                                     .arg(QDir::toNativeSeparators(path), reason)),
